@@ -1,0 +1,37 @@
+# The two commands a user needs: `make run` and `make test`. Both install what is missing first.
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps build run test check-sanitizers bench fuzz clean
+
+all: build
+
+deps:
+	@tools/instala-dependencias.sh
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/trabajo && ../tavix
+
+test: build
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
+
+# The suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# tests of threads (suites whose name ends in "Hilos") under ThreadSanitizer.
+check-sanitizers: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVIX_SANITIZE=address,undefined
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest -j $(JOBS) --output-on-failure
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTAVIX_SANITIZE=thread
+	cmake --build build-tsan -j $(JOBS)
+	cd build-tsan && ctest -j $(JOBS) --output-on-failure -R 'Hilos\.'
+
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target bench
+
+clean:
+	rm -rf $(BUILD) build-asan build-tsan

@@ -1,0 +1,101 @@
+// The graphics kit: a 640x480 page of 16 colours with the BGI drawing operations, text in the
+// embedded console face, the key byte queue and a window (SDL) or no window (headless, driven by
+// a script). It knows nothing of the machine that is drawn with it.
+//
+// Threads: the drawing operations and the drawing state belong to the program's main thread; the
+// page itself is guarded by one mutex, held per primitive and per copy. The key byte queue is safe
+// from any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace bgi {
+
+constexpr int ANCHO_PAGINA = 640;
+constexpr int ALTO_PAGINA = 480;
+
+enum Colores {
+    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
+    DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
+};
+
+enum TramasRelleno {
+    EMPTY_FILL, SOLID_FILL, LINE_FILL, LTSLASH_FILL, SLASH_FILL, BKSLASH_FILL, LTBKSLASH_FILL,
+    HATCH_FILL, XHATCH_FILL, INTERLEAVE_FILL, WIDE_DOT_FILL, CLOSE_DOT_FILL
+};
+
+enum EstilosLinea { SOLID_LINE = 0, DOTTED_LINE = 1, CENTER_LINE = 2, DASHED_LINE = 3 };
+enum { NORM_WIDTH = 1 };
+enum OperacionesImagen { COPY_PUT = 0, XOR_PUT = 1 };
+enum DireccionesTexto { HORIZ_DIR = 0, VERT_DIR = 1 };
+
+constexpr int VGA = 9;
+constexpr int VGAHI = 2;
+constexpr int ALL_WINDOWS = -2;
+
+// ---- The window ------------------------------------------------------------------------------
+
+// Opens the 640x480 window titled "TAVIX" (SDL), or, when the environment variable TAVIX_KIT is
+// "sinventana", the headless page whose keys come from the script named by TAVIX_GUION. The page
+// starts black, colour white, solid white fill. Returns 0, or -1 when no window can be opened.
+int initgraph(int driver, int modo, const char* ruta);
+// Closes the window (wakes a reader blocked in getch first). Does nothing when none is open.
+void closegraph(int ventana = ALL_WINDOWS);
+// Window to desktop full screen and back (F8). Safe from any thread. Always true.
+bool conmutaPantallaCompleta();
+
+// ---- Drawing state and primitives (main thread) ----------------------------------------------
+
+void graphdefaults();
+void setcolor(int color);
+void setfillstyle(int trama, int color);
+void setlinestyle(int estilo, unsigned patron, int grosor);
+void line(int x1, int y1, int x2, int y2);
+void rectangle(int izquierda, int arriba, int derecha, int abajo);
+void bar(int izquierda, int arriba, int derecha, int abajo);
+void bar3d(int izquierda, int arriba, int derecha, int abajo, int profundidad, int tapa);
+void fillellipse(int x, int y, int radioX, int radioY);
+void fillpoly(int n, const int* puntos);
+int getpixel(int x, int y);
+unsigned imagesize(int izquierda, int arriba, int derecha, int abajo);
+void getimage(int izquierda, int arriba, int derecha, int abajo, void* imagen);
+void putimage(int x, int y, const void* imagen, int operacion);
+void settextstyle(int fuente, int direccion, int tamano);
+void outtextxy(int x, int y, const char* texto);
+int textwidth(const char* texto);
+int textheight(const char* texto);
+
+// UTF-8 to ISO-8859-1 through iconv: a new malloc'ed buffer ended by four zero bytes, or null
+// when the text is not valid UTF-8, holds a character outside Latin-1, or memory runs out.
+// The caller frees it with free().
+char* convierteALatin1(const char* texto);
+
+// ---- The page for backends, dumps and tests --------------------------------------------------
+
+// Copies the 640x480 colour indices, row by row, under the page mutex.
+void copiaPagina(uint8_t* destino);
+// Bumped after every primitive: the window shows the page again when it changed.
+uint64_t generacionPagina();
+// The page as an 8-bit indexed PNG whose index is the BGI colour, as a BMP, or as a one-page
+// PostScript document N inches wide titled "TAVIX". False when the file cannot be written.
+bool guardaPng(const std::string& fichero);
+bool guardaBmp(const std::string& fichero);
+bool guardaPostScript(const std::string& fichero, double pulgadas);
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+// Blocking read of the oldest byte of the window's key queue; writes "c = %d\n" and answers the
+// byte as a signed char widened to int. Keys without a character arrive as 0 then a scan code.
+int getch();
+// Puts the wake pair 0, 53h into the key queue so that a blocked getch returns.
+void despiertaLector();
+// Appends one key's bytes to the queue as a whole (a pair is never split by another append).
+void empujaTeclas(const uint8_t* bytes, std::size_t n);
+
+// The program's main thread tells the kit when it waits for a key with nothing pending (true) and
+// when it has taken one (false). The headless script's "inactivo" waits for this.
+void avisaOcioso(bool ocioso);
+
+} // namespace bgi

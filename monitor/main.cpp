@@ -1,0 +1,2 @@
+// tavix: start-up and shut-down (placeholder until the monitor lands).
+int main() { return 0; }
