@@ -33,5 +33,15 @@ check-sanitizers: deps
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 
+# Fuzzes vorlen's object record reader for at most a minute; not part of `make test`.
+# New inputs go to $(BUILD)/fuzz/corpus, a crashing input to $(BUILD)/fuzz/.
+fuzz:
+	mkdir -p $(BUILD)/fuzz/corpus
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
+		montador/fuzz/FuzzLectorRegistros.cpp montador/LectorRegistros.cpp \
+		-o $(BUILD)/fuzz/fuzz_lector_registros
+	$(BUILD)/fuzz/fuzz_lector_registros -max_total_time=60 -artifact_prefix=$(BUILD)/fuzz/ \
+		$(BUILD)/fuzz/corpus montador/fuzz/semillas
+
 clean:
 	rm -rf $(BUILD) build-asan build-tsan
