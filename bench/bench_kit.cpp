@@ -1,0 +1,54 @@
+// Speed of the kit's drawing: a full-page bar, a line of text, a junction-sized image save and
+// restore.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "kit/Kit.h"
+
+namespace {
+
+void BM_BarraPaginaCompleta(benchmark::State& estado) {
+    bgi::graphdefaults();
+    int color = 0;
+    for (auto _ : estado) {
+        bgi::setfillstyle(bgi::SOLID_FILL, color++ & 15);
+        bgi::bar(0, 0, bgi::ANCHO_PAGINA - 1, bgi::ALTO_PAGINA - 1);
+    }
+    estado.SetItemsProcessed(estado.iterations() * bgi::ANCHO_PAGINA * bgi::ALTO_PAGINA);
+}
+BENCHMARK(BM_BarraPaginaCompleta);
+
+void BM_BarraPaginaCompletaEntrelazada(benchmark::State& estado) {
+    bgi::graphdefaults();
+    bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::GREEN);
+    for (auto _ : estado)
+        bgi::bar(0, 0, bgi::ANCHO_PAGINA - 1, bgi::ALTO_PAGINA - 1);
+    estado.SetItemsProcessed(estado.iterations() * bgi::ANCHO_PAGINA * bgi::ALTO_PAGINA);
+}
+BENCHMARK(BM_BarraPaginaCompletaEntrelazada);
+
+// Font 2 size 5 is the console's; a size that writes no trace line keeps stdout out of the
+// measure, so size 6 is timed beside it.
+void BM_LineaDeTexto(benchmark::State& estado) {
+    bgi::graphdefaults();
+    bgi::setcolor(bgi::WHITE);
+    bgi::settextstyle(2, bgi::HORIZ_DIR, static_cast<int>(estado.range(0)));
+    const char* linea = "MOV A,[HL]   ; dirección 0F3Ah, año º ¡¡Error!!";
+    bgi::outtextxy(0, 0, linea); // glyphs rendered once, then taken from the cache
+    for (auto _ : estado)
+        bgi::outtextxy(10, 200, linea);
+}
+BENCHMARK(BM_LineaDeTexto)->Arg(5)->Arg(6);
+
+void BM_GuardaYRestauraImagen9x11(benchmark::State& estado) {
+    bgi::graphdefaults();
+    std::vector<unsigned char> imagen(bgi::imagesize(0, 0, 8, 10));
+    for (auto _ : estado) {
+        bgi::getimage(300, 200, 308, 210, imagen.data());
+        bgi::putimage(300, 200, imagen.data(), bgi::COPY_PUT);
+    }
+}
+BENCHMARK(BM_GuardaYRestauraImagen9x11);
+
+} // namespace
