@@ -1,0 +1,31 @@
+#include "grafico/Espera.h"
+
+#include <cstdint>
+
+#include "grafico/ColaDibujo.h"
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/Utilidades.h"
+
+constinit const Espera espera{};
+
+// The wait's one number, its length in milliseconds, travels in the record pointer itself, so
+// that pacing costs no allocation in the simulation's hot loop.
+
+void Espera::encola() const {
+    const int ms = estado.modoActual() == 4 ? 1 : estado.unidadEspera() * (32 - estado.velocidad());
+    colaDibujo.despacha(this, reinterpret_cast<void*>(static_cast<std::intptr_t>(ms)));
+}
+
+void Espera::ejecuta(void* parametros) const {
+    const int ms = static_cast<int>(reinterpret_cast<std::intptr_t>(parametros));
+    retarda(ms / 2);
+    if (estado.abortar() != 0) {
+        // Nothing more is painted in this run.
+        colaDibujo.borra();
+        estado.modoActual() = 4;
+    } else {
+        retarda(ms / 2);
+    }
+}
+
+void Espera::libera(void*) const {}

@@ -1,0 +1,3 @@
+#include "grafico/Octeto.h"
+
+static_assert(sizeof(Octeto) == 1, "an Octeto is one byte");

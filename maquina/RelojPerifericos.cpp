@@ -1,0 +1,7 @@
+#include "maquina/RelojPerifericos.h"
+
+constinit RelojPerifericos relojPerifericos;
+
+void RelojPerifericos::avanza() {
+    ++avances_;
+}

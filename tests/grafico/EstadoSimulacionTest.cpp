@@ -1,0 +1,121 @@
+// The shared simulation state: start values, the speed's bounds and the clock count that the
+// cycle-step accessor advances.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "grafico/EstadoSimulacion.h"
+#include "maquina/RelojPerifericos.h"
+
+namespace {
+
+struct Campo {
+    const char* nombre;
+    std::atomic<int>& (EstadoSimulacion::*acceso)();
+    int inicial;
+};
+
+TEST(EstadoSimulacion, ValoresAlEmpezar) {
+    static const Campo CAMPOS[] = {
+        {"modoActual", &EstadoSimulacion::modoActual, 3},
+        {"modoEjecucion", &EstadoSimulacion::modoEjecucion, 0},
+        {"abortar", &EstadoSimulacion::abortar, 0},
+        {"ventanaImpresora", &EstadoSimulacion::ventanaImpresora, 0},
+        {"continuaCiclo", &EstadoSimulacion::continuaCiclo, 0},
+        {"instruccionCompleta", &EstadoSimulacion::instruccionCompleta, 1},
+        {"repintaTodo", &EstadoSimulacion::repintaTodo, 0},
+        {"pantalla", &EstadoSimulacion::pantalla, 0},
+        {"configuracion", &EstadoSimulacion::configuracion, 1},
+        {"operandoPalabra", &EstadoSimulacion::operandoPalabra, 0},
+        {"segundoOcteto", &EstadoSimulacion::segundoOcteto, 0},
+        {"byteAlto", &EstadoSimulacion::byteAlto, 0},
+        {"limpiaBuses", &EstadoSimulacion::limpiaBuses, 0},
+        {"codigoError", &EstadoSimulacion::codigoError, 0},
+        {"cambioPantalla", &EstadoSimulacion::cambioPantalla, 0},
+        {"segundoBloque", &EstadoSimulacion::segundoBloque, 0},
+        {"animaBuses", &EstadoSimulacion::animaBuses, 1},
+        {"animacionEnCurso", &EstadoSimulacion::animacionEnCurso, 0},
+        {"direccionDirecta", &EstadoSimulacion::direccionDirecta, 0},
+        {"pasoInstruccion", &EstadoSimulacion::pasoInstruccion, 0},
+        {"continuaInstruccion", &EstadoSimulacion::continuaInstruccion, 0},
+        {"breveInstruccion", &EstadoSimulacion::breveInstruccion, 0},
+        {"breveCiclo", &EstadoSimulacion::breveCiclo, 0},
+        {"modoCronogramas", &EstadoSimulacion::modoCronogramas, 0},
+        {"cicloInta", &EstadoSimulacion::cicloInta, 0},
+        {"turnoUsart", &EstadoSimulacion::turnoUsart, 1},
+        {"bitImpresora", &EstadoSimulacion::bitImpresora, 1},
+        {"turnoImpresora", &EstadoSimulacion::turnoImpresora, 1},
+        {"bitUsart", &EstadoSimulacion::bitUsart, 1},
+        {"condicionesDisparo", &EstadoSimulacion::condicionesDisparo, 0},
+        {"disparoArmado", &EstadoSimulacion::disparoArmado, 0},
+        {"disparado", &EstadoSimulacion::disparado, 0},
+        {"capturaFinalizada", &EstadoSimulacion::capturaFinalizada, 0},
+        {"muestraInstruccion", &EstadoSimulacion::muestraInstruccion, 1},
+    };
+    for (const Campo& c : CAMPOS)
+        EXPECT_EQ((estado.*c.acceso)(), c.inicial) << c.nombre;
+    EXPECT_EQ(estado.unidadEspera(), 0);
+    EXPECT_EQ(estado.velocidad(), 15);
+    EXPECT_STREQ(estado.fase(), "");
+    EXPECT_EQ(estado.pasoCiclo(), 0);
+
+    estado.activaEspera();
+    EXPECT_EQ(estado.unidadEspera(), 1);
+}
+
+TEST(EstadoSimulacion, FijaVelocidadSoloDeCeroATreintaYUno) {
+    struct Caso {
+        int pedida, resultante;
+    };
+    // Each case starts from the speed the previous one left.
+    for (const Caso c : {Caso{32, 15}, Caso{-1, 15}, Caso{0, 0}, Caso{31, 31}, Caso{32, 31}, Caso{7, 7}}) {
+        estado.fijaVelocidad(c.pedida);
+        EXPECT_EQ(estado.velocidad(), c.resultante) << c.pedida;
+    }
+}
+
+TEST(EstadoSimulacion, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
+    const long long antes = relojPerifericos.avances();
+    estado.pasoCiclo() = 1; // the monitor's F7 only writes
+    EXPECT_EQ(relojPerifericos.avances(), antes + 1);
+    const int leido = estado.pasoCiclo();
+    EXPECT_EQ(leido, 1);
+    EXPECT_EQ(relojPerifericos.avances(), antes + 2);
+    estado.pasoCiclo()++;
+    EXPECT_EQ(relojPerifericos.avances(), antes + 3);
+
+    // No other accessor moves the clock.
+    estado.pasoInstruccion() = 1;
+    estado.modoActual() = estado.modoEjecucion().load();
+    (void)estado.velocidad();
+    estado.aplicaModo();
+    EXPECT_EQ(relojPerifericos.avances(), antes + 3);
+}
+
+TEST(EstadoSimulacion, FaseGuardaCincuentaYNueveCaracteres) {
+    char* fase = estado.fase();
+    std::memset(fase, 'x', EstadoSimulacion::LONGITUD_FASE - 1);
+    fase[EstadoSimulacion::LONGITUD_FASE - 1] = '\0';
+    EXPECT_EQ(std::strlen(estado.fase()), 59u);
+    EXPECT_EQ(estado.fase(), fase);
+}
+
+// The keyboard thread writes the requests and the speed while the main thread polls them.
+TEST(EstadoSimulacionHilos, LasPeticionesDelOtroHiloSeVenAlSondear) {
+    std::thread teclado([] {
+        estado.fijaVelocidad(3);
+        estado.continuaCiclo() = 1;
+        estado.cambioPantalla() = 1;
+        estado.abortar() = 1;
+    });
+    while (estado.abortar() == 0)
+        std::this_thread::yield();
+    EXPECT_EQ(estado.velocidad(), 3);
+    EXPECT_EQ(estado.continuaCiclo(), 1);
+    EXPECT_EQ(estado.cambioPantalla(), 1);
+    teclado.join();
+}
+
+} // namespace
