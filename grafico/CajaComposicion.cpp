@@ -1,0 +1,5 @@
+#include "grafico/CajaComposicion.h"
+
+void CajaComposicion::pinta() {
+    dibuja();
+}

@@ -1,0 +1,36 @@
+#include "grafico/CajaEtiquetaActiva.h"
+
+#include "grafico/EstadoSimulacion.h"
+
+bool CajaEtiquetaActiva::puedeResaltar() const {
+    return visible_ != 0 && estado.modoActual() == 0 && estado.modoCronogramas() == 0;
+}
+
+void CajaEtiquetaActiva::pinta() {
+    if (visible_ != 0 && presente_ != 0 && estado.modoCronogramas() == 0) dibuja();
+}
+
+void CajaEtiquetaActiva::activa() {
+    fijaResaltado(1);
+    if (puedeResaltar()) dibujaActiva();
+}
+
+void CajaEtiquetaActiva::desactiva() {
+    fijaResaltado(0);
+    if (puedeResaltar()) dibujaDesactivada();
+}
+
+void CajaEtiquetaActiva::dibuja(const char* mostrado) {
+    CajaActiva::pinta();
+    etiqueta_.pinta(mostrado);
+}
+
+void CajaEtiquetaActiva::dibujaActiva(const char* mostrado) {
+    CajaActiva::pintaActiva();
+    etiqueta_.pintaActiva(mostrado);
+}
+
+void CajaEtiquetaActiva::dibujaDesactivada(const char* mostrado) {
+    CajaActiva::desactiva();
+    etiqueta_.desactiva(mostrado);
+}

@@ -1,0 +1,25 @@
+// Root of every picture element: whether it belongs to the current configuration (`presente`)
+// and to the current screen (`visible`), and the one virtual operation `pinta`.
+//
+// Picture objects are global objects that live as long as the program; none is deleted through a
+// base pointer, so the family has no virtual destructor, and none owns heap memory, so nothing is
+// freed at exit while another thread may still draw.
+#pragma once
+
+class PintarVirtual {
+  public:
+    constexpr PintarVirtual() = default;
+    constexpr PintarVirtual(int presente, int visible) : presente_(presente), visible_(visible) {}
+
+    virtual void pinta() {}
+
+    int presente() const { return presente_; }
+    int visible() const { return visible_; }
+    // Used only by the screen-element table.
+    void fijaPresente(int valor) { presente_ = valor; }
+    void fijaVisible(int valor) { visible_ = valor; }
+
+  protected:
+    int presente_ = 1;
+    int visible_ = 1;
+};
