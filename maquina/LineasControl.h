@@ -1,0 +1,115 @@
+// The machine's 64 control lines and the text of the instruction being executed: the one place
+// where the CPU and every device publish the state of their pins and buses after every
+// micro-operation, handed whole to the timing-diagram recorder. Nothing in the simulation reads
+// the lines back.
+#pragma once
+
+#include <cstddef>
+
+#include "grafico/Octeto.h"
+
+// The line numbers: line n is bit n mod 8 of byte n div 8.
+enum LineaControl : unsigned {
+    LINEA_DIR0 = 0, // byte 0: address bus A0 to A7
+    LINEA_DIR1,
+    LINEA_DIR2,
+    LINEA_DIR3,
+    LINEA_DIR4,
+    LINEA_DIR5,
+    LINEA_DIR6,
+    LINEA_DIR7,
+    LINEA_DIR8, // byte 1: address bus A8 to A15
+    LINEA_DIR9,
+    LINEA_DIR10,
+    LINEA_DIR11,
+    LINEA_DIR12,
+    LINEA_DIR13,
+    LINEA_DIR14,
+    LINEA_DIR15,
+    LINEA_DAT0 = 16, // byte 2: data bus
+    LINEA_DAT1,
+    LINEA_DAT2,
+    LINEA_DAT3,
+    LINEA_DAT4,
+    LINEA_DAT5,
+    LINEA_DAT6,
+    LINEA_DAT7,
+    LINEA_RD = 24,   // read strobe
+    LINEA_WR = 25,   // write strobe
+    LINEA_IOM = 26,  // I/O cycle (M/IO)
+    LINEA_CLK = 27,  // peripheral clock level
+    LINEA_INT = 28,  // interrupt request from the interrupt controller to the CPU
+    LINEA_INTA = 29, // interrupt acknowledge
+    LINEA_INT0 = 30, // F10 push-button request
+    LINEA_INT1 = 31, // timer output
+    LINEA_CS0 = 32,  // chip select of the interrupt controller (20h to 2Fh)
+    LINEA_CS1 = 33,  // chip select of the timer (10h to 11h)
+    LINEA_CS2 = 34,  // chip select of the configuration's port device
+    LINEA_CS3 = 35,  // DMA chip select (configuration 3); serial printer DSR-DTR (4)
+    LINEA_STB = 36,  // parallel printer strobe (1 to 3); serial port RTS-CTS (4)
+    LINEA_BUSY = 37, // parallel printer busy (1 to 3)
+    LINEA_INT2 = 38, // interrupt request 2 (handshake port, serial port; DMA request in 3)
+    LINEA_INT3 = 39, // interrupt request 3 (DMA controller, serial port)
+    // Byte 5 (40 to 47): the micro-switches or the printer data bus; in configuration 4 line 40 is
+    // the serial port's TxD and line 41 the serial printer's TxD, which is the port's RxD.
+    LINEA_OCTETO5 = 40,
+    LINEA_OCTETO6 = 48,      // byte 6 (48 to 55): LEDs; in 3 the DMA lines HRQ to IOW
+    LINEA_BUS_DIR = 56,      // the address bus carries a value
+    LINEA_BUS_DAT = 57,      // the data bus carries a value
+    LINEA_BUS_PERIF = 58,    // the micro-switch or printer bus carries byte 5
+    LINEA_BUS_LEDS = 59,     // the LED bus carries byte 6
+    LINEA_PANTALLA = 60,     // screen 1 is shown
+    LINEA_CONFIGURACION = 61 // 61 to 63: configuration number 0 to 4
+};
+
+class LineasControl {
+  public:
+    static constexpr unsigned NUMERO_LINEAS = 64;
+    static constexpr unsigned NUMERO_OCTETOS = 8;
+    static constexpr std::size_t LONGITUD_MNEMONICO = 20;
+
+    // All lines 0 and the text "????".
+    constexpr LineasControl() {
+        construyeOctetos();
+        inicia();
+    }
+
+    // Non-zero (the bit's weight) when line n is set; line numbers wrap modulo 64.
+    int prueba(unsigned n) const {
+        return octetos_[(n % NUMERO_LINEAS) / 8].compruebaBit(static_cast<int>(n % 8));
+    }
+    void pone(unsigned n) { octetos_[(n % NUMERO_LINEAS) / 8].poneBit(static_cast<int>(n % 8)); }
+    void quita(unsigned n) { octetos_[(n % NUMERO_LINEAS) / 8].borraBit(static_cast<int>(n % 8)); }
+
+    // One byte of lines, for whole-byte writes and reads (0 and 1 address, 2 data, 5, 6 and 7);
+    // the index wraps modulo 8.
+    Octeto& octeto(unsigned i) { return octetos_[i % NUMERO_OCTETOS]; }
+    const Octeto& octeto(unsigned i) const { return octetos_[i % NUMERO_OCTETOS]; }
+
+    // The instruction text, upper case, NUL-terminated within its 20 characters.
+    char* mnemonico() { return mnemonico_; }
+    const char* mnemonico() const { return mnemonico_; }
+    // Copies `texto` into the instruction text, cut to 19 characters, and upper-cases it.
+    void copiaMnemonico(const char* texto);
+
+    // All eight bytes 0 and the text "????"; run by the constructor only.
+    constexpr void inicia() {
+        for (Octeto& o : octetos_)
+            o.fija(0);
+        for (char& c : mnemonico_)
+            c = '\0';
+        for (std::size_t i = 0; i < 4; ++i)
+            mnemonico_[i] = '?';
+    }
+    // The eight bytes with value 0 (first step of the constructor).
+    constexpr void construyeOctetos() {
+        for (Octeto& o : octetos_)
+            o = Octeto();
+    }
+
+  private:
+    Octeto octetos_[NUMERO_OCTETOS];
+    char mnemonico_[LONGITUD_MNEMONICO] = {};
+};
+
+extern LineasControl lineasControl;
