@@ -8,6 +8,7 @@
 #include "grafico/Pantalla.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
+#include "maquina/Pic.h"
 
 namespace {
 
@@ -112,7 +113,9 @@ constexpr Elemento elementos[] = {
     comun.caja(&cajaDemux),
     comun.caja(&cajaCs),
     comun.caja(&cajaClk2),
-    // botonF10, pic, timer
+    // botonF10
+    comun.caja(&pic),
+    // timer
     comun.caja(pin(5)),  // int
     comun.caja(pin(6)),  // inta
     comun.caja(pin(7)),  // wr
@@ -247,7 +250,7 @@ constexpr Cuenta gruposElementos[NUM_BLOQUES] = {
 constexpr Cuenta pendientes[NUM_BLOQUES] = {
     {2, 2, 18},  // memoria, decodificador; flecha00, flecha01; 18 buses
     {3, 0, 49},  // mordenes, alu, registroF; 49 buses
-    {3, 22, 2},  // botonF10, pic, timer; 22 arrows; bus01, bus69
+    {2, 22, 2},  // botonF10, timer; 22 arrows; bus01, bus69
     {1, 3, 0},   // pio; 3 arrows
     {1, 5, 0},   // hand; 5 arrows
     {2, 2, 1},   // impParal, ventana; 2 arrows; bus72
