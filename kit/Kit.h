@@ -37,13 +37,20 @@ constexpr int ALL_WINDOWS = -2;
 
 // ---- The window ------------------------------------------------------------------------------
 
-// Opens the 640x480 window titled "TAVIX" (SDL), or, when the environment variable TAVIX_KIT is
-// "sinventana", the headless page whose keys come from the script named by TAVIX_GUION. The page
-// starts black, colour white, solid white fill. Returns 0, or -1 when no window can be opened.
+// Opens the 640x480 window titled "TAVIX" (SDL, on the X11 or Wayland display of the
+// environment), or, when the environment variable TAVIX_KIT is "sinventana", the headless page
+// whose keys come from the script named by TAVIX_GUION (see kit/Guion.h; a script error ends the
+// process with code 2; without TAVIX_GUION no key comes and the program is closed once idle). The page starts black, colour white, solid white fill. The window writes
+// "yBorder:%d(%d), xBorder:%d(%d)\n" when it opens, "StretchBlt %d,%d-%d,%d\n" the first time it
+// shows the page at another size, and "no reconocido: %d\n" for a key it does not translate; its
+// close button ends the process at once with exit code 0. Returns 0, or -1 when no window can be
+// opened (no display). Main thread.
 int initgraph(int driver, int modo, const char* ruta);
-// Closes the window (wakes a reader blocked in getch first). Does nothing when none is open.
+// Wakes a reader blocked in getch, then closes the window and joins its thread. Does nothing
+// when none is open. Main thread.
 void closegraph(int ventana = ALL_WINDOWS);
-// Window to desktop full screen and back (F8). Safe from any thread. Always true.
+// Window to desktop full screen and back (F8); the page is stretched over the screen. Safe from
+// any thread: the window's thread carries the switch out within 10 ms. Always true.
 bool conmutaPantallaCompleta();
 
 // ---- Drawing state and primitives (main thread) ----------------------------------------------
@@ -86,16 +93,27 @@ bool guardaPostScript(const std::string& fichero, double pulgadas);
 
 // ---- Keys ------------------------------------------------------------------------------------
 
-// Blocking read of the oldest byte of the window's key queue; writes "c = %d\n" and answers the
-// byte as a signed char widened to int. Keys without a character arrive as 0 then a scan code.
+// Blocking read (no time-out) of the oldest byte of the window's key queue; writes "c = %d\n"
+// and answers the byte as a signed char widened to int (Latin-1 letters are negative: ñ is -15).
+// Keys without a character arrive as 0 then a scan code; no character key ever gives a 0. One
+// reader thread at a time.
 int getch();
 // Puts the wake pair 0, 53h into the key queue so that a blocked getch returns.
 void despiertaLector();
 // Appends one key's bytes to the queue as a whole (a pair is never split by another append).
 void empujaTeclas(const uint8_t* bytes, std::size_t n);
 
-// The program's main thread tells the kit when it waits for a key with nothing pending (true) and
-// when it has taken one (false). The headless script's "inactivo" waits for this.
+// The program tells the kit when it waits for a key with nothing pending (true) and when a key
+// is on its way to it (false); the headless script's "inactivo" waits for this. The kit counts the
+// program idle when its key queue is empty, the reader waits inside getch, and the last notice was
+// true and came after the last byte getch handed out. The program's side of the contract:
+//  - avisaOcioso(true) is called under the lock of the program's own key queue, after finding that
+//    queue empty and with every drawing done: in a blocking read just before each wait, and in a
+//    poll that finds nothing;
+//  - avisaOcioso(false) is called when a key enters that queue (under the same lock) and when the
+//    program takes a key.
+// So a key that getch has returned but the program has not yet taken never counts as idle. The
+// call takes no lock (atomics only), so it may be made under the caller's lock.
 void avisaOcioso(bool ocioso);
 
 } // namespace bgi

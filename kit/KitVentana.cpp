@@ -1,14 +1,131 @@
-// Window and key functions of the kit (placeholder bodies until the backends land).
+// The kit's window and keys: initgraph and closegraph choose and run the backend, getch reads the
+// key queue, and the program's idle notices serve the headless script.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "kit/ColaBytes.h"
+#include "kit/Guion.h"
 #include "kit/Kit.h"
+#include "kit/Ventana.h"
+#include "kit/VentanaSdl.h"
+#include "kit/VentanaSinPantalla.h"
 
 namespace bgi {
 
-int initgraph(int, int, const char*) { return 0; }
-void closegraph(int) {}
-bool conmutaPantallaCompleta() { return true; }
-int getch() { return 0; }
-void despiertaLector() {}
-void empujaTeclas(const uint8_t*, std::size_t) {}
-void avisaOcioso(bool) {}
+namespace {
+
+// The open backend. A plain pointer on purpose: a backend still open when the process ends is
+// never destroyed under its own thread.
+constinit Ventana* ventanaAbierta = nullptr;
+constinit Ventana* ventanaElegida = nullptr;
+
+constinit std::atomic<unsigned> pedidosPantalla{0};
+
+// The program's last idle notice: 0 after avisaOcioso(false); after avisaOcioso(true), the
+// number of bytes the reader had taken then, with the top bit set.
+constexpr uint64_t OCIOSO = uint64_t{1} << 63;
+constinit std::atomic<uint64_t> ocioso{0};
+
+// The backend the environment asks for: TAVIX_KIT=sinventana plays the script named by
+// TAVIX_GUION (none: an empty script); anything else opens the SDL window.
+std::unique_ptr<Ventana> ventanaDelEntorno() {
+    const char* kit = std::getenv("TAVIX_KIT");
+    if (kit == nullptr || std::strcmp(kit, "sinventana") != 0) return std::make_unique<VentanaSdl>();
+    Guion guion;
+    const char* fichero = std::getenv("TAVIX_GUION");
+    std::string error;
+    if (fichero != nullptr && *fichero != '\0' && !guion.lee(fichero, error))
+        terminaConError(2, error.c_str());
+    return std::make_unique<VentanaSinPantalla>(std::move(guion));
+}
+
+} // namespace
+
+void usaVentana(std::unique_ptr<Ventana> ventana) {
+    delete ventanaElegida;
+    ventanaElegida = ventana.release();
+}
+
+unsigned pedidosPantallaCompleta() {
+    return pedidosPantalla.load();
+}
+
+void pidePantallaCompleta() {
+    pedidosPantalla.fetch_add(1);
+}
+
+bool programaInactivo() {
+    uint64_t entregados;
+    if (!colaBytes().lectorQuieto(entregados)) return false;
+    return ocioso.load() == (entregados | OCIOSO);
+}
+
+void terminaComoBotonCerrar() {
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void terminaConError(int codigo, const char* mensaje) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", mensaje);
+    std::fflush(stderr);
+    std::_Exit(codigo);
+}
+
+int initgraph(int, int, const char*) {
+    if (ventanaAbierta != nullptr) return 0;
+    std::unique_ptr<Ventana> ventana(ventanaElegida);
+    ventanaElegida = nullptr;
+    if (!ventana) ventana = ventanaDelEntorno();
+
+    // The page opens black, drawing in white with a solid white fill.
+    graphdefaults();
+    setfillstyle(SOLID_FILL, BLACK);
+    bar(0, 0, ANCHO_PAGINA - 1, ALTO_PAGINA - 1);
+    setcolor(WHITE);
+    setfillstyle(SOLID_FILL, WHITE);
+
+    colaBytes().vacia();
+    ocioso.store(0);
+    if (!ventana->abre()) return -1;
+    ventanaAbierta = ventana.release();
+    return 0;
+}
+
+void closegraph(int) {
+    if (ventanaAbierta == nullptr) return;
+    despiertaLector();
+    ventanaAbierta->cierra();
+    delete ventanaAbierta;
+    ventanaAbierta = nullptr;
+}
+
+bool conmutaPantallaCompleta() {
+    pidePantallaCompleta();
+    return true;
+}
+
+int getch() {
+    int c = static_cast<signed char>(colaBytes().saca());
+    std::printf("c = %d\n", c);
+    return c;
+}
+
+void despiertaLector() {
+    static constexpr uint8_t DESPERTAR[] = {0, 0x53};
+    colaBytes().empuja(DESPERTAR, sizeof DESPERTAR);
+}
+
+void empujaTeclas(const uint8_t* bytes, std::size_t n) {
+    colaBytes().empuja(bytes, n);
+}
+
+void avisaOcioso(bool esOcioso) {
+    ocioso.store(esOcioso ? colaBytes().entregados() | OCIOSO : 0);
+}
 
 } // namespace bgi

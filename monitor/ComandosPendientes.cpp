@@ -1,0 +1,75 @@
+// The commands and keys whose work belongs to parts of the program not written yet: the analyser,
+// the memory, register and port commands, runs and traces, files, help screens, the demo,
+// stepping, and the serial printer's settings. Until each is written it answers like a command
+// the monitor does not know; each goes from this file when its real handler arrives.
+#include "monitor/Monitor.h"
+
+namespace {
+int noReconocido() {
+    monitor.avisaComandoNoReconocido();
+    return 0;
+}
+} // namespace
+
+int Monitor::entraAnalizador(const char*) {
+    return noReconocido();
+}
+int Monitor::borra(const char*) {
+    return noReconocido();
+}
+int Monitor::visualizaMemoria(const char*) {
+    return noReconocido();
+}
+int Monitor::modificaMemoria(const char*) {
+    return noReconocido();
+}
+int Monitor::visualizaPuerto(const char*) {
+    return noReconocido();
+}
+int Monitor::modificaPuerto(const char*) {
+    return noReconocido();
+}
+int Monitor::modificaMicroswitchs(const char*) {
+    return noReconocido();
+}
+int Monitor::modificaRegistro(const char*) {
+    return noReconocido();
+}
+int Monitor::ejecutaPrograma(const char*) {
+    return noReconocido();
+}
+int Monitor::ejecutaTraza(const char*) {
+    return noReconocido();
+}
+int Monitor::cargaFichero(const char*) {
+    return noReconocido();
+}
+int Monitor::salvaMemoria(const char*) {
+    return noReconocido();
+}
+int Monitor::muestraAyuda(const char*) {
+    return noReconocido();
+}
+
+// F2: ejecutaDemo until it answers non-zero, then restableceTrasDemostracion.
+void Monitor::ejecutaDemostracion() {
+    noReconocido();
+}
+// F6: the console cleared, EJECUCION_INSTRUCCION in colour 14, " " in colour 15 without
+// advancing, pasoInstruccion = 1, one instruction run.
+void Monitor::ejecutaPasoInstruccion() {
+    noReconocido();
+}
+// F7: as F6 with EJECUCION_CICLO and pasoCiclo = 1.
+void Monitor::ejecutaPasoCiclo() {
+    noReconocido();
+}
+
+// PI and VI, well formed: impSerie.fijaProtocolo, and impSerie.fijaVelocidad with
+// VELOCIDAD_NO_DEFINIDA when it refuses.
+void Monitor::fijaProtocoloImpresora(int) {
+    noReconocido();
+}
+void Monitor::fijaVelocidadImpresora(int) {
+    noReconocido();
+}
