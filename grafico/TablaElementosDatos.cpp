@@ -8,7 +8,10 @@
 #include "grafico/Pantalla.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
+#include "maquina/Alu.h"
+#include "maquina/Memoria.h"
 #include "maquina/Pic.h"
+#include "maquina/RegF.h"
 
 namespace {
 
@@ -81,7 +84,8 @@ constexpr Elemento elementos[] = {
     placa.caja(&registroBX),
     placa.caja(&registroCX),
     placa.caja(&registroDX),
-    // memoria, decodificador
+    placa.caja(&memoria),
+    // decodificador
     placa.caja(&indicadorInt),
     placa.caja(&indicadorHold),
     placa.caja(pin(0)),
@@ -103,7 +107,9 @@ constexpr Elemento elementos[] = {
     detalleCpu.caja(&cajaDir),
     detalleCpu.caja(&cajaDat),
     detalleCpu.caja(&cajaSecuenciador),
-    // mordenes, alu, registroF
+    // mordenes
+    detalleCpu.caja(&alu),
+    detalleCpu.caja(&registroF),
     // registroID and registroRI lie under fondoCpu3 and fondoCpu1: drawn only by their owner
     detalleCpu.caja(&registroID, false),
     detalleCpu.caja(&registroRI, false),
@@ -248,8 +254,8 @@ constexpr Cuenta gruposElementos[NUM_BLOQUES] = {
 // network; each device picture with its device.
 // clang-format off
 constexpr Cuenta pendientes[NUM_BLOQUES] = {
-    {2, 2, 18},  // memoria, decodificador; flecha00, flecha01; 18 buses
-    {3, 0, 49},  // mordenes, alu, registroF; 49 buses
+    {1, 2, 18},  // decodificador; flecha00, flecha01; 18 buses
+    {1, 0, 49},  // mordenes; 49 buses
     {2, 22, 2},  // botonF10, timer; 22 arrows; bus01, bus69
     {1, 3, 0},   // pio; 3 arrows
     {1, 5, 0},   // hand; 5 arrows
@@ -342,13 +348,13 @@ static_assert(enOrden(), "blocks in order, each with its widgets, arrows and bus
 static_assert(reposoCorrecto(), "the full repaint paints the first members of each kind");
 
 // ---- Placing on a screen -----------------------------------------------------------------------
-// In the order of the screen switch. Still to come: memoria (its second-window record while
-// segundoBloque is 1 on screen 0) and decodificador after the registers; after the pins the paths
+// In the order of the screen switch. Still to come: decodificador after memory; after the pins the paths
 // of flecha00 and flecha01, bus01's record, the paths of bus03 to bus09, bus11, bus10, bus12,
 // bus13, bus14, bus02, bus00, bus15, bus16, bus17, bus18, and on screen 1 in configuration 3 the
 // configuration-3 records of bus06, bus03 and bus01.
 constexpr ColocaPantalla colocaciones[] = {
     colocaCpuYRegistros,
+    colocaMemoria,
     colocaIndicadoresYPines,
 };
 
