@@ -33,7 +33,11 @@ Pantalla::Banda Pantalla::banda(int i) const {
 
 void Pantalla::limpiaBanda(int i) const {
     const Banda b = banda(i);
-    cuadro.encola(b.x1, b.y1, b.x2, b.y2, marco_.color(), marco_.trama());
+    // The 8-pixel text of a line is drawn one row above its band (the kit's placement for that
+    // size), so the clear starts one row higher too: otherwise the top row of a line scrolled away
+    // from line 0 would stay on the console.
+    const int arriba = direccion_ == 1 ? b.y1 : b.y1 - 1;
+    cuadro.encola(b.x1, arriba, b.x2, b.y2, marco_.color(), marco_.trama());
 }
 
 void Pantalla::dibujaLinea(int i) const {

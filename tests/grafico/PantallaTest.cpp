@@ -39,6 +39,15 @@ TEST_F(Consola, SieteLineasDesplazanYLaUltimaQuedaLibreParaLaSiguiente) {
     EXPECT_EQ(enBanda(5, 15), 0);
 }
 
+TEST_F(Consola, AlDesplazarNoQuedanRestosDeLaLineaQueSale) {
+    // Line 0's text reaches one row above its band; after a scroll that row must hold only what
+    // the new line 0 draws there, nothing of the line that left.
+    pantalla.imprime("ldbhkf ldbhkf ldbhkf ldbhkf", 15);
+    for (int i = 0; i < 6; ++i)
+        pantalla.imprime("", 0);
+    EXPECT_EQ(sondas::cuenta(11, 405, 494, 405, 15), 0);
+}
+
 TEST_F(Consola, ElColorSeMantieneHastaQueOtroLoCambie) {
     pantalla.imprime("rojo", 12);
     pantalla.imprime("sigue rojo", 0);
