@@ -1,7 +1,62 @@
 #include "maquina/RelojPerifericos.h"
 
+#include "grafico/ColaDibujo.h"
+#include "grafico/EstadoSimulacion.h"
+#include "maquina/EnganchesMaquina.h"
+#include "maquina/LineasControl.h"
+
 constinit RelojPerifericos relojPerifericos;
+
+namespace {
+
+// The devices' drawing inside a count waits in the drawing ring for the main thread's next
+// drawing: the immediate flag is held at 0 while they run and put back after.
+class DibujoDiferido {
+  public:
+    DibujoDiferido() : guardado_(colaDibujo.inmediato()) { colaDibujo.inmediato() = 0; }
+    ~DibujoDiferido() { colaDibujo.inmediato() = guardado_; }
+    DibujoDiferido(const DibujoDiferido&) = delete;
+    DibujoDiferido& operator=(const DibujoDiferido&) = delete;
+
+  private:
+    int guardado_;
+};
+
+} // namespace
+
+void RelojPerifericos::turnoSerie() {
+    enganchesMaquina.turnoSerie(PUESTO_USART, PUESTO_IMP_SERIE);
+    enganchesMaquina.turnoSerie(PUESTO_IMP_SERIE, PUESTO_USART);
+}
 
 void RelojPerifericos::avanza() {
     ++avances_;
+    if (estado.animacionEnCurso() == 0) {
+        ++cuenta_;
+        DibujoDiferido diferido;
+        turnoSerie();
+    }
+    // The boundary is the fixed count of a period, whatever `periodo` holds.
+    if (cuenta_ == CUENTAS_PERIODO) {
+        DibujoDiferido diferido;
+        cuenta_ = 0;
+        enganchesMaquina.avanza(PUESTO_TIMER);
+        enganchesMaquina.avanza(estado.configuracion() != 4 ? PUESTO_IMP_PARAL : PUESTO_IMP_SERIE);
+        enganchesMaquina.avanza(PUESTO_F10);
+        enganchesMaquina.avanza(PUESTO_PIO);
+    }
+    calculaNivel();
+}
+
+void RelojPerifericos::calculaNivel() {
+    const int limite = estado.modoActual() > 2 ? periodo_ / 2 : periodoAnimado_ / 2;
+    nivel_ = cuenta_ <= limite ? 1 : 0;
+}
+
+void RelojPerifericos::actualizaLinea() {
+    if (estado.modoActual() <= 2) turnoSerie();
+    if (nivel_ == 1)
+        lineasControl.pone(LINEA_CLK);
+    else
+        lineasControl.quita(LINEA_CLK);
 }

@@ -1,21 +1,47 @@
 // The time base of the peripherals: one clock count each time the simulation state's cycle-step
-// accessor is called, and at no other time. Main thread only.
+// accessor is called, and at no other time. Eight counts make a clock period. Each count gives
+// the serial link between the serial port and the serial printer one turn each way; each period
+// steps the timer, the printer of the configuration, the F10 push-button and the parallel port;
+// and the clock's level is a control line. No count is made while a bus or arrow animation runs.
+// Main thread only.
 #pragma once
 
 class RelojPerifericos {
   public:
+    // Counts per period: the boundary, and the level's period in display levels 3 and 4.
+    static constexpr int CUENTAS_PERIODO = 8;
+
     constexpr RelojPerifericos() = default;
     RelojPerifericos(const RelojPerifericos&) = delete;
     RelojPerifericos& operator=(const RelojPerifericos&) = delete;
 
-    // One clock count.
+    // One clock count: unless an animation runs, the count and a turn of the serial link; at a
+    // period boundary the devices' period steps; then the level.
     void avanza();
+    // The level from the count: high for counts up to half the period (the animated period in
+    // display levels 0 to 2), low after.
+    void calculaNivel();
+    // After every micro-operation, before the devices write their lines: one more serial-link
+    // turn in display levels 0 to 2, then control line LINEA_CLK from the level.
+    void actualizaLinea();
 
     // How many times avanza has been called since the program started.
     long long avances() const { return avances_; }
 
+    int periodo() const { return periodo_; }
+    int cuenta() const { return cuenta_; }
+    int periodoAnimado() const { return periodoAnimado_; }
+    int nivel() const { return nivel_; }
+
   private:
+    // One turn each way: serial port to serial printer, serial printer to serial port.
+    static void turnoSerie();
+
     long long avances_ = 0;
+    int periodo_ = CUENTAS_PERIODO;
+    int cuenta_ = 0;
+    int periodoAnimado_ = 5;
+    int nivel_ = 1;
 };
 
 extern RelojPerifericos relojPerifericos;

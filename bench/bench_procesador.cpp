@@ -1,0 +1,79 @@
+// Micro-operations per second in fast mode (display level 4), each with its step after it: the
+// control lines of the CPU, the clock and the devices. A memory read and write cycle through the
+// sequencer, and whole instructions through the run's instruction step. The counter "reservas"
+// counts the heap allocations made inside the timed loop: the hot loop makes none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/Tablero.h"
+#include "maquina/Memoria.h"
+#include "maquina/MicroOperacion.h"
+#include "maquina/Procesador.h"
+
+namespace {
+
+std::atomic<long long> reservas{0};
+
+} // namespace
+
+// Out of line, so that the compiler pairs every new with this delete and not with free.
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    reservas.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n != 0 ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+void rapido() {
+    estado.modoEjecucion() = 4;
+    estado.modoActual() = 4;
+    estado.modoCronogramas() = 0;
+    estado.pasoCiclo() = 0;
+    estado.pasoInstruccion() = 0;
+}
+
+constexpr uint32_t codigosCiclos[] = {MO_DIRECCION,    MO_LECTURA,         MO_LEE_MEMORIA,
+                                      MO_DESDE_BUFFER, MO_DIRECCION,       MO_A_BUFFER,
+                                      MO_ESCRITURA,    MO_ESCRIBE_MEMORIA, 0};
+constexpr uint32_t argumentosCiclos[] = {OPD_IP, OPD_MEMORIA, 0, OPD_AL, OPD_SP, OPD_AL, OPD_MEMORIA, 0, 0};
+constexpr int MICROOPERACIONES_CICLOS = 8;
+
+void BM_CiclosDeMemoria(benchmark::State& s) {
+    rapido();
+    registroIP = 0x2000;
+    registroSP = 0x7FFE;
+    procesador.fijaMicroprograma(codigosCiclos, argumentosCiclos);
+    const long long antes = reservas.load();
+    for (auto _ : s)
+        procesador.ejecutaMicroprograma(0);
+    s.counters["reservas"] = static_cast<double>(reservas.load() - antes);
+    s.SetItemsProcessed(s.iterations() * MICROOPERACIONES_CICLOS);
+}
+BENCHMARK(BM_CiclosDeMemoria);
+
+void BM_Instrucciones(benchmark::State& s) {
+    rapido();
+    for (uint32_t d = 0; d < Memoria::TAMANO; ++d)
+        memoria.octeto(d) = 0x90;
+    const long long antes = reservas.load();
+    for (auto _ : s)
+        procesador.ejecutaInstruccion();
+    s.counters["reservas"] = static_cast<double>(reservas.load() - antes);
+    // Each NOP is the six micro-operations of the opcode fetch.
+    s.SetItemsProcessed(s.iterations() * 6);
+}
+BENCHMARK(BM_Instrucciones);
+
+} // namespace

@@ -1,0 +1,46 @@
+// The CPU's one road to the wires of the machine picture: the bus wires `busNN` (lit with
+// `Bus::activa`, put out with `Bus::desactiva`, repainted idle with `Bus::pinta`, read with
+// `Bus::activado`), the arrows `flechaNN` (`BusFlecha::activa` and `desactiva`) and the strobe
+// paths of `redBuses` (`RedBuses::activaTransferencia` and `desactivaTransferencia`). The
+// micro-operations, the sequencer and the control lines name a wire by its number NN.
+//
+// Until the wire objects are in the program, the calls keep the wires' lit flags here, with the
+// rules of the wire classes (a bus is lit from `activa`, drawn or not, until its next repaint; an
+// arrow likewise), so that the control lines that read them are right; nothing is drawn.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+class CablesProcesador {
+  public:
+    static constexpr int NUMERO_BUSES = 73;   // bus00 to bus72
+    static constexpr int NUMERO_FLECHAS = 64; // flecha00 to flecha63
+
+    constexpr CablesProcesador() = default;
+    CablesProcesador(const CablesProcesador&) = delete;
+    CablesProcesador& operator=(const CablesProcesador&) = delete;
+
+    // busNN: lit forward (inverso 0) or in reverse (1); put out; repainted idle; whether it is lit.
+    void enciendeBus(int numero, int inverso);
+    void apagaBus(int numero);
+    void repintaBus(int numero);
+    bool busEncendido(int numero) const;
+
+    // flechaNN: lit; put out when lit; whether it is lit.
+    void enciendeFlecha(int numero);
+    void apagaFlecha(int numero);
+    bool flechaEncendida(int numero) const;
+
+    // The strobe path of the pair (origen, destino) of the bus network.
+    void activaTransferencia(uint32_t origen, int32_t destino);
+    void desactivaTransferencia(uint32_t origen, int32_t destino);
+
+  private:
+    static bool valido(int numero, int limite) { return numero >= 0 && numero < limite; }
+
+    bool buses_[NUMERO_BUSES] = {};
+    bool flechas_[NUMERO_FLECHAS] = {};
+};
+
+extern CablesProcesador cablesProcesador;

@@ -1,0 +1,296 @@
+// The memory bus cycle's micro-operations and the step-text test that every handler makes.
+//
+// A read cycle is MO_DIRECCION, MO_LECTURA (memory), MO_LEE_MEMORIA, MO_DESDE_BUFFER; a write
+// cycle MO_DIRECCION, MO_A_BUFFER, MO_ESCRITURA (memory), MO_ESCRIBE_MEMORIA. The data buffer
+// holds nothing of its own: the read takes the memory byte in the micro-operation that names the
+// destination, the write stores it in the one that names the source.
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/Pantalla.h"
+#include "grafico/Tablero.h"
+#include "grafico/UnidadRed.h"
+#include "maquina/Alu.h"
+#include "maquina/CablesProcesador.h"
+#include "maquina/Memoria.h"
+#include "maquina/MicroOperacion.h"
+#include "maquina/Procesador.h"
+#include "maquina/ProcesadorDatos.h"
+#include "maquina/RegF.h"
+
+namespace {
+
+// The strobe paths of the memory cycle, by the screen shown: the CPU's strobes leaving the DEMUX
+// decoder on screen 1, the control bus from the CPU end on screen 0.
+void activaEstrobo(uint32_t unidadPantalla1, int32_t unidadPantalla0) {
+    if (estado.pantalla() == 1)
+        cablesProcesador.activaTransferencia(unidadPantalla1, UR_DEMUX);
+    else
+        cablesProcesador.activaTransferencia(UR_CPU, unidadPantalla0);
+}
+
+} // namespace
+
+bool Procesador::pasoVisible() {
+    // Left to right and no further than needed: `pasoCiclo` is read once, every time.
+    return (estado.pasoCiclo() != 0 && estado.breveCiclo() == 0) ||
+           (estado.pasoInstruccion() != 0 && estado.breveInstruccion() == 0);
+}
+
+void Procesador::cargaDireccion(uint32_t registro) {
+    if (const PasoCiclo* fila = buscaPaso(pasosDireccion, NUMERO_PASOS_DIRECCION, registro)) {
+        if (pasoVisible()) pantalla.imprime(fila->texto, 0);
+        if (registro == OPD_RI) cablesProcesador.repintaBus(BUS_RI_DIRECCION);
+        cablesProcesador.enciendeBus(fila->bus, 0);
+        bufferDirecciones_ = registro == OPD_IP   ? registroIP.valor()
+                             : registro == OPD_SP ? registroSP.valor()
+                                                  : registroRI.valor();
+    }
+    cajaDir.activa();
+    cablesProcesador.enciendeBus(BUS_MEMORIA_DIRECCION, 0);
+    memoria.fijaBloque1(bufferDirecciones_);
+    memoria.pinta();
+    cablesProcesador.apagaBus(BUS_IP_DIRECCION);
+    cablesProcesador.apagaBus(BUS_SP_DIRECCION);
+    // Without a clean-up the ri wire stays lit.
+    const int limpia = estado.limpiaBuses();
+    if (limpia == 1 || limpia == 2) cablesProcesador.apagaBus(BUS_RI_DIRECCION);
+}
+
+void Procesador::activaLectura(uint32_t destino) {
+    cablesProcesador.enciendeFlecha(FLECHA_LECTURA);
+    if (destino == OPD_MEMORIA) {
+        if (pasoVisible()) pantalla.imprime(TEXTO_LECTURA_MEMORIA, 0);
+        activaEstrobo(UR_MRD, UR_MRD);
+    } else if (destino == OPD_ES) {
+        activaLecturaES();
+    }
+}
+
+void Procesador::leeMemoria() {
+    if (pasoVisible()) pantalla.imprime(TEXTO_LEE_MEMORIA, 0);
+    cablesProcesador.enciendeBus(BUS_MEMORIA_DATOS, 1);
+    cajaDat.activa();
+}
+
+void Procesador::descargaBuffer(uint32_t destino) {
+    cablesProcesador.desactivaTransferencia(UR_MRD, UR_DEMUX);
+    cablesProcesador.apagaFlecha(FLECHA_LECTURA);
+    cablesProcesador.apagaBus(BUS_MEMORIA_DATOS);
+    if (const PasoCiclo* fila = buscaPaso(pasosDesdeBuffer, NUMERO_PASOS_DESDE_BUFFER, destino)) {
+        if (pasoVisible()) pantalla.imprime(fila->texto, 0);
+        cablesProcesador.enciendeBus(fila->bus, 1);
+        const uint8_t octeto = memoria.octeto(bufferDirecciones_);
+        switch (destino) {
+        case OPD_RI:
+            registroRI = octeto;
+            registroRI.pinta();
+            break;
+        case OPD_AH:
+            registroAX.alto() = octeto;
+            registroAX.pinta();
+            break;
+        case OPD_AL:
+            registroAX.bajo() = octeto;
+            registroAX.pinta();
+            break;
+        case OPD_BH:
+            registroBX.alto() = octeto;
+            registroBX.pinta();
+            break;
+        case OPD_BL:
+            registroBX.bajo() = octeto;
+            registroBX.pinta();
+            break;
+        case OPD_CH:
+            registroCX.alto() = octeto;
+            registroCX.pinta();
+            break;
+        case OPD_CL:
+            registroCX.bajo() = octeto;
+            registroCX.pinta();
+            break;
+        case OPD_DH:
+            registroDX.alto() = octeto;
+            registroDX.pinta();
+            break;
+        case OPD_DL:
+            registroDX.bajo() = octeto;
+            registroDX.pinta();
+            break;
+        case OPD_ID_BAJO:
+            registroID.bajo() = octeto;
+            registroID.pinta();
+            break;
+        case OPD_ID_ALTO:
+            registroID.alto() = octeto;
+            registroID.pinta();
+            break;
+        case OPD_RI_BAJO:
+            registroRI.bajo() = octeto;
+            registroRI.pinta();
+            break;
+        case OPD_RI_ALTO:
+            registroRI.alto() = octeto;
+            registroRI.pinta();
+            break;
+        case OPD_RF_BAJO:
+            registroF.bajo() = octeto;
+            registroF.pinta();
+            break;
+        case OPD_RF_ALTO:
+            registroF.alto() = octeto;
+            registroF.pinta();
+            break;
+        case OPD_IP_BAJO:
+        case OPD_IP_ALTO:
+            (destino == OPD_IP_BAJO ? registroIP.bajo() : registroIP.alto()) = octeto;
+            registroIP.pinta();
+            break;
+        case OPD_SP_BAJO:
+            registroSP.bajo() = octeto;
+            registroSP.pinta();
+            break;
+        case OPD_SP_ALTO:
+            registroSP.alto() = octeto;
+            registroSP.pinta();
+            break;
+        // Op1 and Op2 take a byte as their whole value, or only their high byte; the ALU's
+        // assignments repaint the box.
+        case OPD_OP1:
+        case OPD_OP1_BAJO:
+            alu.fijaOp1(octeto);
+            break;
+        case OPD_OP1_ALTO:
+            alu.fijaOp1Alto(octeto);
+            break;
+        case OPD_OP2:
+        case OPD_OP2_BAJO:
+            alu.fijaOp2(octeto);
+            break;
+        case OPD_OP2_ALTO:
+            alu.fijaOp2Alto(octeto);
+            break;
+        case OPD_IR:
+            registroIR = octeto;
+            registroIR.pinta();
+            break;
+        default:
+            break;
+        }
+        cablesProcesador.apagaBus(fila->bus);
+        if ((destino == OPD_IP_BAJO || destino == OPD_IP_ALTO) && estado.limpiaBuses() != 0)
+            cablesProcesador.repintaBus(BUS_RI_DATOS);
+    }
+    cajaDat.desactiva();
+    cablesProcesador.apagaBus(BUS_MEMORIA_DIRECCION);
+    cajaDir.desactiva();
+}
+
+void Procesador::cargaBuffer(uint32_t fuente) {
+    const PasoCiclo* fila = buscaPaso(pasosABuffer, NUMERO_PASOS_A_BUFFER, fuente);
+    if (fila != nullptr) {
+        if (pasoVisible()) pantalla.imprime(fila->texto, 0);
+        if (fuente == OPD_ID_BAJO || fuente == OPD_ID_ALTO) {
+            // id lies under a background patch: its box and wire are shown first.
+            registroID.pinta();
+            const int anima = estado.animaBuses();
+            estado.animaBuses() = 1;
+            cablesProcesador.repintaBus(BUS_ID_DATOS);
+            estado.animaBuses() = anima;
+        }
+        cablesProcesador.enciendeBus(fila->bus, 0);
+        uint8_t octeto = 0;
+        switch (fuente) {
+        case OPD_AH:
+            octeto = registroAX.alto();
+            break;
+        case OPD_AL:
+            octeto = registroAX.bajo();
+            break;
+        case OPD_BH:
+            octeto = registroBX.alto();
+            break;
+        case OPD_BL:
+            octeto = registroBX.bajo();
+            break;
+        case OPD_CH:
+            octeto = registroCX.alto();
+            break;
+        case OPD_CL:
+            octeto = registroCX.bajo();
+            break;
+        case OPD_DH:
+            octeto = registroDX.alto();
+            break;
+        case OPD_DL:
+            octeto = registroDX.bajo();
+            break;
+        case OPD_ID_BAJO:
+            octeto = registroID.bajo();
+            break;
+        case OPD_ID_ALTO:
+            octeto = registroID.alto();
+            break;
+        case OPD_RF_BAJO:
+            octeto = registroF.bajo();
+            break;
+        case OPD_RF_ALTO:
+            octeto = registroF.alto();
+            break;
+        case OPD_IP_BAJO:
+            octeto = registroIP.bajo();
+            break;
+        case OPD_IP_ALTO:
+            octeto = registroIP.alto();
+            break;
+        case OPD_RES_BAJO:
+            octeto = alu.bajo();
+            break;
+        case OPD_RES_ALTO:
+            octeto = alu.alto();
+            break;
+        case OPD_SP_BAJO:
+            octeto = registroSP.bajo();
+            break;
+        case OPD_SP_ALTO:
+            octeto = registroSP.alto();
+            break;
+        default:
+            break;
+        }
+        memoria.octeto(bufferDirecciones_) = octeto;
+    }
+    cajaDat.activa();
+    cablesProcesador.enciendeBus(BUS_MEMORIA_DATOS, 0);
+    if (fila != nullptr) {
+        cablesProcesador.apagaBus(fila->bus);
+        if ((fuente == OPD_IP_BAJO || fuente == OPD_IP_ALTO) && estado.limpiaBuses() != 0)
+            cablesProcesador.repintaBus(BUS_RI_IP);
+    }
+}
+
+void Procesador::activaEscritura(uint32_t destino) {
+    if (destino == OPD_ES) {
+        activaEscrituraES();
+        return;
+    }
+    const int anima = estado.animaBuses();
+    // The test is made for every argument, the text printed only for memory.
+    const bool visible = pasoVisible();
+    if (visible && destino == OPD_MEMORIA) pantalla.imprime(TEXTO_ESCRITURA_MEMORIA, 0);
+    cablesProcesador.enciendeFlecha(FLECHA_ESCRITURA);
+    if (destino == OPD_MEMORIA) activaEstrobo(UR_MWR, UR_MWR);
+    estado.animaBuses() = anima;
+}
+
+void Procesador::escribeMemoria() {
+    if (pasoVisible()) pantalla.imprime(TEXTO_ESCRIBE_MEMORIA, 0);
+    // The byte was stored by MO_A_BUFFER: the rows that show it are drawn again.
+    memoria.marcaDireccion(bufferDirecciones_);
+    memoria.pinta();
+    cablesProcesador.desactivaTransferencia(UR_MWR, UR_DEMUX);
+    cablesProcesador.apagaFlecha(FLECHA_ESCRITURA);
+    cablesProcesador.apagaBus(BUS_MEMORIA_DATOS);
+    cajaDat.desactiva();
+    cablesProcesador.apagaBus(BUS_MEMORIA_DIRECCION);
+    cajaDir.desactiva();
+}

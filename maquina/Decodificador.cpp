@@ -1,0 +1,87 @@
+#include "maquina/Decodificador.h"
+
+#include <cstring>
+
+#include "grafico/EstadoSimulacion.h"
+#include "maquina/EnganchesMaquina.h"
+
+namespace {
+
+constexpr Mnemonico desconocido{Decodificador::DESCONOCIDO, false, true};
+
+// The ModRM forms the machine has: mod 00 with r/m 110 (a direct address) or 111 ([BX]), and
+// mod 11 (a register).
+constexpr bool formaMemoria(uint8_t modrm) {
+    return (modrm & 0xC7) == 0x06 || (modrm & 0xC7) == 0x07;
+}
+constexpr bool formaRegistro(uint8_t modrm) {
+    return (modrm & 0xC0) == 0xC0;
+}
+
+Mnemonico busca(std::span<const Decodificador::FilaSegunda> tabla, uint8_t codigo, int reg) {
+    for (const Decodificador::FilaSegunda& f : tabla)
+        if (f.codigo == codigo && (f.reg == Decodificador::CUALQUIER_REG || f.reg == reg))
+            return {f.texto, true, false};
+    return desconocido;
+}
+
+// The run's "????" between instructions reaches the box through the machine's hooks.
+const bool enganchado = [] {
+    enganchesMaquina.instalaDecodificador([](const char* texto) { decodificador.fijaTexto(texto); });
+    return true;
+}();
+
+} // namespace
+
+Mnemonico Decodificador::primeraDecodificacion(uint8_t codigo) {
+    for (const FilaPrimera& f : primeraTabla)
+        if (codigo >= f.desde && codigo <= f.hasta) return {f.texto, true, f.completo};
+    return desconocido;
+}
+
+Mnemonico Decodificador::segundaDecodificacion(uint8_t codigoOperacion, uint8_t modrm) {
+    const uint8_t o = codigoOperacion & 0xFE;
+    const int reg = (modrm >> 3) & 7;
+    if (formaMemoria(modrm)) return busca(formasMemoria, o, reg);
+    if (formaRegistro(modrm)) return busca(formasRegistro, o, reg);
+    return desconocido;
+}
+
+int Decodificador::decodificaMnemonico(bool segundo, uint8_t codigoOperacion, uint8_t ir, char* mnemonico,
+                                       int& mnemonicoCambiado) {
+    const Mnemonico m = decodifica(segundo, codigoOperacion, ir);
+    if (m.reconocido || estado.instruccionCompleta() == 1) fijaTexto(m.texto);
+    std::strncpy(mnemonico, m.texto, LONGITUD_MNEMONICO - 1);
+    mnemonico[LONGITUD_MNEMONICO - 1] = '\0';
+    if (m.completo) mnemonicoCambiado = 1;
+    return m.reconocido ? 0 : 1;
+}
+
+Decodificador& Decodificador::operator=(const PlantillaDecodificador& p) {
+    char mostrado[Etiqueta::CAPACIDAD + 1];
+    std::memcpy(mostrado, texto(), sizeof mostrado);
+    mostrado[Etiqueta::CAPACIDAD] = '\0';
+    CajaConEtiqueta::operator=(p.caja);
+    cajaTexto_ = p.texto;
+    cajaTexto_.etiqueta().fijaTexto(mostrado);
+    return *this;
+}
+
+void Decodificador::colocaEnPantalla(int pantalla) {
+    if (pantalla == 0 || pantalla == 1) *this = plantillasDecodificador[pantalla];
+}
+
+void colocaDecodificador(int n) {
+    decodificador.colocaEnPantalla(n);
+}
+
+void Decodificador::fijaTexto(const char* texto) {
+    cajaTexto_.etiqueta().fijaTexto(texto != nullptr ? texto : "");
+    pinta();
+}
+
+void Decodificador::pinta() {
+    if (estado.modoActual() >= 4 || estado.modoCronogramas() != 0) return;
+    CajaConEtiqueta::pinta();
+    cajaTexto_.pinta();
+}

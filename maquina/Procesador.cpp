@@ -1,0 +1,482 @@
+// The run of a program, the work between instructions, the micro-program sequencer with its
+// stepping waits, and the step after every micro-operation that rebuilds the control lines.
+#include "maquina/Procesador.h"
+
+#include <cstdio>
+
+#include "grafico/Ayuda.h"
+#include "grafico/Espera.h"
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/Pantalla.h"
+#include "grafico/TablaElementos.h"
+#include "grafico/Tablero.h"
+#include "grafico/Utilidades.h"
+#include "maquina/CablesProcesador.h"
+#include "maquina/EnganchesMaquina.h"
+#include "maquina/LineasControl.h"
+#include "maquina/MapaPuertos.h"
+#include "maquina/Memoria.h"
+#include "maquina/MicroOperacion.h"
+#include "maquina/Pic.h"
+#include "maquina/ProcesadorDatos.h"
+#include "maquina/RegF.h"
+#include "maquina/RelojPerifericos.h"
+#include "monitor/BuzonTeclas.h"
+#include "monitor/Teclado.h"
+
+constinit Procesador procesador;
+
+namespace {
+
+// The DMA group's HLDA line (configuration 3).
+constexpr unsigned LINEA_HLDA = LINEA_OCTETO6 + 1;
+// The printers' clock divider after a run.
+constexpr int DIVISOR_IMPRESORAS = 5;
+
+// Copies `texto` into `destino` (`capacidad` bytes with the terminator), cut between two UTF-8
+// characters.
+void copiaCortada(char* destino, std::size_t capacidad, const char* texto) {
+    std::size_t n = 0;
+    while (texto[n] != '\0' && n + 1 < capacidad)
+        ++n;
+    if (texto[n] != '\0')
+        while (n > 0 && (static_cast<unsigned char>(texto[n]) & 0xC0) == 0x80)
+            --n;
+    for (std::size_t i = 0; i < n; ++i)
+        destino[i] = texto[i];
+    for (std::size_t i = n; i < capacidad; ++i)
+        destino[i] = '\0';
+}
+
+} // namespace
+
+// ---- Control state -------------------------------------------------------------------------------
+
+void Procesador::fijaMnemonico(const char* texto) {
+    copiaCortada(mnemonico_, LONGITUD_MNEMONICO, texto);
+    mnemonicoCambiado_ = 1;
+}
+
+void Procesador::fijaFase(const char* texto) {
+    copiaCortada(estado.fase(), EstadoSimulacion::LONGITUD_FASE, texto);
+}
+
+// ---- The run -------------------------------------------------------------------------------------
+
+void Procesador::ejecuta(unsigned n) {
+    unsigned cuenta = n == 0 ? CUENTA_SIN_LIMITE : n;
+    modoElegido_ = estado.modoEjecucion();
+    // Timing-diagram runs go at display level 4; the chosen mode comes back at the end.
+    if (estado.modoCronogramas() == 1) {
+        estado.modoEjecucion() = 4;
+        estado.modoActual() = 4;
+    }
+    estado.aplicaModo();
+    for (PuestoDispositivo p :
+         {PUESTO_PIC, PUESTO_IMP_PARAL, PUESTO_DMA, PUESTO_HAND, PUESTO_IMP_SERIE, PUESTO_USART})
+        enganchesMaquina.muestraLineas(p);
+    teclado.activaTeclasDirectas();
+    ayuda.muestraEjecucion();
+    estado.codigoError() = 0;
+
+    // A stop request, an error or the end of the count ends the run between two instructions.
+    while (estado.codigoError() == 0 && estado.abortar() == 0 && cuenta != 0) {
+        ejecutaInstruccion();
+        if (n != 0) --cuenta;
+    }
+
+    ciclosOciosos();
+    espera.encola();
+    estado.modoActual() = modoElegido_;
+    estado.modoEjecucion() = modoElegido_;
+    terminaEjecucion();
+}
+
+void Procesador::ejecutaInstruccion() {
+    estado.operandoPalabra() = 0;
+    estado.direccionDirecta() = 0;
+    estado.limpiaBuses() = 0;
+    estado.cambioPantalla() = 0;
+    estado.cicloInta() = 0;
+    estado.segundoOcteto() = 0;
+    const int nivel = estado.modoActual();
+    estado.animaBuses() = (nivel == 1 || nivel == 2) ? 0 : 1;
+    fijaFase(FASE_BUSQUEDA);
+
+    buscaInstruccion();
+    interpretaCodigo();
+    // An unrecognised code ends the instruction at once: no gap work after it.
+    if (estado.codigoError() != 0) return;
+
+    enganchesMaquina.fijaTextoDecodificador(SIN_MNEMONICO);
+    fijaMnemonico(SIN_MNEMONICO);
+    if (estado.modoActual() == 4) espera.encola();
+    if (estado.cambioPantalla() == 1) {
+        tablaElementos.cambiaPantalla(1 - estado.pantalla());
+        estado.cambioPantalla() = 0;
+        ayuda.pinta();
+    }
+    // In the same gap, first the DMA controller's transfer, then the interrupt.
+    if (enganchesMaquina.pideBus() != 0) cedeBus();
+    if (pic.intr() != 0 && registroF.bandera(BANDERA_I) != 0) atiendeInterrupcion();
+}
+
+void Procesador::codigoDesconocido() {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, FORMATO_CODIGO_DESCONOCIDO, static_cast<unsigned>(registroIR.valor()));
+    pantalla.imprime(texto, 0);
+    estado.codigoError() = 1;
+}
+
+bool Procesador::quedaTrabajoPerifericos() {
+    // Only work that the clock moves on: it steps the parallel printer outside configuration 4,
+    // and the serial port and serial printer exist only in configuration 4. A serial device left
+    // busy by a change of configuration never finishes, and is not waited for.
+    if (estado.configuracion() != 4) return enganchesMaquina.tienePendientes(PUESTO_IMP_PARAL) != 0;
+    return enganchesMaquina.tienePendientes(PUESTO_IMP_SERIE) != 0 ||
+           enganchesMaquina.tienePendientes(PUESTO_USART) != 0 ||
+           enganchesMaquina.transmitiendo(PUESTO_IMP_SERIE) != 0;
+}
+
+void Procesador::ciclosOciosos() {
+    // The printers and the serial link finish with idle bus cycles, one paced wait each. After a
+    // stop request they get a bounded number more, so that Esc always ends the run.
+    int margen = CICLOS_OCIOSOS_TRAS_PARADA;
+    while (quedaTrabajoPerifericos()) {
+        if (estado.abortar() != 0 && margen-- <= 0) break;
+        fijaMicroprograma(plantillaOciosa, argumentosOciosos);
+        ejecutaMicroprograma(0);
+        espera.encola();
+    }
+}
+
+void Procesador::terminaEjecucion() {
+    teclado.desactivaTeclasDirectas();
+    // What the hot keys asked for during the run, before the picture is repainted.
+    ejecutaBuzon();
+    fijaMnemonico(SIN_MNEMONICO);
+    estado.modoActual() = 0;
+    tablaElementos.pintaCajas();
+    tablaElementos.pintaFlechas();
+    tablaElementos.pintaBuses();
+    estado.abortar() = 0;
+    estado.pasoCiclo() = 0;
+    estado.pasoInstruccion() = 0;
+    estado.continuaInstruccion() = 0;
+    estado.continuaCiclo() = 0;
+    estado.animaBuses() = 0;
+    estado.modoActual() = 3;
+    enganchesMaquina.fijaDivisor(PUESTO_IMP_SERIE, DIVISOR_IMPRESORAS);
+    enganchesMaquina.fijaDivisor(PUESTO_IMP_PARAL, DIVISOR_IMPRESORAS);
+    ayuda.muestraMonitor();
+}
+
+// ---- The sequencer -------------------------------------------------------------------------------
+
+void Procesador::esperaContinuacion(std::atomic<int>& continua) {
+    while (continua.load() == 0 && estado.abortar() == 0) {
+        ejecutaBuzon();
+        retarda(1);
+    }
+}
+
+void Procesador::cabeceraFase() {
+    if (estado.pasoInstruccion() != 1) {
+        esperaContinuacion(estado.continuaInstruccion());
+        if (estado.abortar() != 0)
+            estado.pasoInstruccion() = 0;
+        else
+            estado.continuaInstruccion() = 0;
+    }
+    const int n = estado.pasoInstruccion();
+    const char* sufijo = (n == 1 || n == 3) ? SUFIJO_ER : SUFIJO_O;
+    estado.pasoInstruccion() = n + 1;
+    if (estado.abortar() == 0) {
+        char cabecera[48];
+        std::snprintf(cabecera, sizeof cabecera, FORMATO_CABECERA_FASE, n, sufijo);
+        pantalla.imprime(cabecera, COLOR_CABECERA_FASE);
+        pantalla.imprime(estado.fase(), 0);
+        // The current colour for the handlers' texts that follow.
+        pantalla.escribe(TEXTO_TRAS_FASE, COLOR_TEXTOS_PASO);
+    }
+    if (estado.abortar() != 0)
+        estado.pasoInstruccion() = 0;
+    else
+        estado.continuaInstruccion() = 0;
+}
+
+void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
+    if (estado.pasoInstruccion() != 0 && primeroDeInstruccion == 1) cabeceraFase();
+
+    for (unsigned i = 0; codigos_ != nullptr && codigos_[i] != 0; ++i) {
+        ejecutaCodigo(i);
+        trasMicrooperacion(i);
+        ejecutaBuzon();
+
+        // The cycle step: one clock count, and while stepping by micro-operation the wait for F7.
+        std::atomic<int>& pasoCiclo = estado.pasoCiclo();
+        if (pasoCiclo.load() == 0) continue;
+        if (estado.breveCiclo() == 1) {
+            const int n = pasoCiclo.load();
+            estado.pasoCiclo() = n + 1;
+            if (estado.abortar() == 0) {
+                char texto[32];
+                std::snprintf(texto, sizeof texto, FORMATO_CICLO_FINALIZADO, n);
+                pantalla.imprime(texto, 0);
+            }
+        }
+        esperaContinuacion(estado.continuaCiclo());
+        if (estado.abortar() != 0)
+            estado.pasoCiclo() = 0;
+        else
+            estado.continuaCiclo() = 0;
+    }
+
+    if (estado.limpiaBuses() == 1) limpiaBuses();
+}
+
+void Procesador::ejecutaCodigo(unsigned i) {
+    const uint32_t argumento = argumentos_ != nullptr ? argumentos_[i] : 0;
+    switch (codigos_[i]) {
+    case MO_DIRECCION:
+        cargaDireccion(argumento);
+        break;
+    case MO_LEE_MEMORIA:
+        leeMemoria();
+        break;
+    case MO_ESCRIBE_MEMORIA:
+        escribeMemoria();
+        break;
+    case MO_DIRECCION_PUERTO:
+        cargaDireccionPuerto();
+        break;
+    case MO_LEE_PUERTO:
+        leeDePuerto(argumento);
+        break;
+    case MO_ESCRIBE_PUERTO:
+        escribeEnPuerto(argumento);
+        break;
+    case MO_LECTURA:
+        activaLectura(argumento);
+        break;
+    case MO_SELECCION:
+        seleccionaChip();
+        break;
+    case MO_DECODIFICA:
+        // In fetch mode the decode shows animated and leaves display level 3.
+        if (estado.instruccionCompleta() == 1) {
+            decodifica();
+        } else {
+            estado.modoActual() = 0;
+            decodifica();
+            estado.modoActual() = 3;
+        }
+        break;
+    case MO_INCREMENTA:
+        incrementa(argumento);
+        break;
+    case MO_DECREMENTA:
+        decrementa(argumento);
+        break;
+    case MO_ALU:
+        operaAlu(argumento);
+        break;
+    case MO_A_RI:
+        cargaRi(argumento);
+        break;
+    case MO_A_AX:
+        cargaAX(argumento);
+        break;
+    case MO_A_BX:
+        cargaBX(argumento);
+        break;
+    case MO_A_CX:
+        cargaCX(argumento);
+        break;
+    case MO_A_DX:
+        cargaDX(argumento);
+        break;
+    case MO_A_SP:
+        cargaSP(argumento);
+        break;
+    case MO_A_OP1:
+        cargaOp1(argumento);
+        break;
+    case MO_A_OP2:
+        cargaOp2(argumento);
+        break;
+    case MO_DESDE_BUFFER:
+        descargaBuffer(argumento);
+        break;
+    case MO_A_BUFFER:
+        cargaBuffer(argumento);
+        break;
+    case MO_BUFFER_A_AL:
+        bufferAAcumulador();
+        break;
+    case MO_AL_A_BUFFER:
+        acumuladorABuffer();
+        break;
+    case MO_ESCRITURA:
+        activaEscritura(argumento);
+        break;
+    case MO_IOM:
+        activaES();
+        break;
+    case MO_INTA1:
+        inta1();
+        break;
+    case MO_INTA2:
+        inta2();
+        break;
+    case MO_INTA3:
+        inta3();
+        break;
+    // A bus cycle of the DMA controller: nothing of the CPU's own.
+    case MO_DMA:
+        break;
+    // An idle bus cycle: one clock count, and micro-operation stepping ends.
+    case MO_OCIOSO:
+        estado.pasoCiclo() = 0;
+        break;
+    // Codes above 31 run no handler; they still get their after-step and cycle step.
+    default:
+        break;
+    }
+}
+
+void Procesador::limpiaBuses() {
+    const int repinta = estado.repintaTodo();
+    const int anima = estado.animaBuses();
+    estado.repintaTodo() = 1;
+    estado.animaBuses() = 1;
+    fondoCpu3.pinta();
+    cablesProcesador.repintaBus(BUS_DX_DATOS);
+    fondoCpu2.pinta();
+    cablesProcesador.repintaBus(BUS_IP_DIRECCION);
+    fondoCpu1.pinta();
+    cablesProcesador.repintaBus(BUS_IP_DATOS);
+    estado.repintaTodo() = repinta;
+    estado.animaBuses() = anima;
+    estado.limpiaBuses() = 0;
+}
+
+// ---- The step after every micro-operation -----------------------------------------------------
+
+void Procesador::lineaSeleccion(uint8_t puerto, bool activa) {
+    // Each device's chip select, when the configuration wires it: the interrupt controller CS0,
+    // the timer CS1, the parallel, handshake or serial port CS2, the DMA controller CS3.
+    const DispositivoMapa d = MapaPuertos::dispositivo(puerto);
+    if (d == DISPOSITIVO_NINGUNO || !MapaPuertos::cableado(d, estado.configuracion())) return;
+    const unsigned linea = MapaPuertos::rango(d).lineaSeleccion;
+    if (activa)
+        lineasControl.pone(linea);
+    else
+        lineasControl.quita(linea);
+}
+
+void Procesador::trasMicrooperacion(unsigned paso) {
+    LineasControl& lineas = lineasControl;
+
+    // Byte 7 rebuilt whole: the configuration in lines 61 to 63, the screen in line 60, and
+    // lines 56 to 59 cleared.
+    lineas.octeto(7) = static_cast<unsigned>(estado.configuracion() * 32) & 0xFF;
+    if (estado.pantalla() != 0) lineas.pone(LINEA_PANTALLA);
+
+    if (mnemonicoCambiado_ == 1) {
+        pasaAMayusculas(mnemonico_);
+        lineas.copiaMnemonico(mnemonico_);
+        mnemonicoCambiado_ = 0;
+    }
+
+    // The lines of the code just run. The port is ri's low byte; a device can decode it when it
+    // came as an immediate byte or ri's high byte is 0.
+    const uint8_t puerto = registroRI.bajo();
+    const bool decodificable = estado.direccionDirecta() == 1 || registroRI.alto() == 0;
+    switch (codigos_[paso]) {
+    case MO_DIRECCION:
+        lineas.octeto(0) = bufferDirecciones_ & 0xFFu;
+        lineas.octeto(1) = static_cast<unsigned>(bufferDirecciones_ >> 8);
+        break;
+    case MO_LEE_MEMORIA:
+    case MO_A_BUFFER:
+        lineas.octeto(2) = memoria.octeto(bufferDirecciones_);
+        break;
+    case MO_ESCRIBE_MEMORIA:
+        lineas.quita(LINEA_WR);
+        break;
+    case MO_DIRECCION_PUERTO:
+        lineas.octeto(0) = puerto;
+        lineas.octeto(1) = estado.direccionDirecta() == 1 ? 0u : registroRI.alto();
+        break;
+    case MO_LEE_PUERTO:
+    case MO_AL_A_BUFFER:
+        if (decodificable && MapaPuertos::dispositivo(puerto) != DISPOSITIVO_NINGUNO)
+            lineas.octeto(2) = estado.byteAlto() == 1 ? registroAX.alto() : registroAX.bajo();
+        break;
+    case MO_ESCRIBE_PUERTO:
+        lineas.quita(LINEA_WR);
+        lineas.quita(LINEA_IOM);
+        lineaSeleccion(puerto, false);
+        break;
+    case MO_LECTURA:
+        lineas.pone(LINEA_RD);
+        break;
+    case MO_SELECCION:
+        if (decodificable) lineaSeleccion(puerto, true);
+        break;
+    case MO_DESDE_BUFFER:
+        lineas.quita(LINEA_RD);
+        break;
+    case MO_BUFFER_A_AL:
+        lineas.quita(LINEA_RD);
+        lineas.quita(LINEA_IOM);
+        lineaSeleccion(puerto, false);
+        break;
+    case MO_ESCRITURA:
+        lineas.pone(LINEA_WR);
+        break;
+    case MO_IOM:
+        lineas.pone(LINEA_IOM);
+        break;
+    case MO_INTA1:
+        lineas.pone(LINEA_INTA);
+        break;
+    case MO_INTA2:
+        // The second acknowledge cycle carries the vector of the line in service.
+        if (estado.cicloInta() == 2) lineas.octeto(2) = pic.vectorEnServicio();
+        break;
+    case MO_INTA3:
+        lineas.quita(LINEA_INTA);
+        break;
+    case MO_DMA:
+        // HLDA only while the bus is really granted, not in the bus cycle that closes each
+        // interrupt-acknowledge cycle.
+        if (busConcedido_ && enganchesMaquina.pasoTransferencia() < 2) lineas.pone(LINEA_HLDA);
+        break;
+    default:
+        break;
+    }
+
+    // Whether the CPU's address and data buses carry a value.
+    bool direccion = false;
+    for (int bus : busesDireccion)
+        direccion = direccion || cablesProcesador.busEncendido(bus);
+    bool datos = false;
+    for (int bus : busesDatos)
+        datos = datos || cablesProcesador.busEncendido(bus);
+    if (direccion)
+        lineas.pone(LINEA_BUS_DIR);
+    else
+        lineas.quita(LINEA_BUS_DIR);
+    if (datos)
+        lineas.pone(LINEA_BUS_DAT);
+    else
+        lineas.quita(LINEA_BUS_DAT);
+
+    // The clock's line, then every device's in their fixed order; a later writer of a shared line
+    // wins. Then the recorder's sample.
+    relojPerifericos.actualizaLinea();
+    enganchesMaquina.actualizaLineas();
+    enganchesMaquina.tomaMuestra(lineas);
+}

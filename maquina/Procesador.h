@@ -1,0 +1,171 @@
+// The KR16 CPU's control state and the object on which the whole instruction cycle runs: the run
+// of a program (`ejecuta`), the work between instructions, the micro-program sequencer with its
+// instruction and micro-operation stepping, the step after every micro-operation that writes the
+// control lines, and the micro-operation handlers. The machine's registers are not here: they are
+// the register boxes of the board (registroIP ...), the flags box registroF and the ALU's
+// operands; a transfer is an assignment to a box or to a memory byte.
+//
+// Everything runs on the main thread. The keyboard thread, while hot keys are on, sets the stop,
+// continue and screen-switch requests of `estado`, which the run polls.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+class Procesador {
+  public:
+    static constexpr std::size_t LONGITUD_MNEMONICO = 20;
+    // The text of no instruction.
+    static constexpr const char* SIN_MNEMONICO = "????";
+    // The address buffer when the program starts.
+    static constexpr uint16_t DIRECCION_INICIAL = 0x2000;
+    // A run without an instruction count goes on until something stops it.
+    static constexpr unsigned CUENTA_SIN_LIMITE = 65535;
+    // Idle bus cycles that a run's end may still give the peripherals once a stop request is set;
+    // a printer's ring or a serial character needs far fewer.
+    static constexpr int CICLOS_OCIOSOS_TRAS_PARADA = 1024;
+
+    constexpr Procesador() = default;
+    Procesador(const Procesador&) = delete;
+    Procesador& operator=(const Procesador&) = delete;
+
+    // ---- The run ----------------------------------------------------------------------------
+
+    // Runs n instructions (n = 0: until stopped) and returns when the run has ended and the
+    // machine picture has been repainted. The outcome is in `estado` and in the machine.
+    void ejecuta(unsigned n);
+    // One instruction and the work of the gap after it (decoder text, the fast mode's paced wait,
+    // the F9 screen switch, the DMA grant, the interrupt), as the run does it between its tests.
+    void ejecutaInstruccion();
+    // "Error en la ejecución: código %X no reconocido." with IR, and error code 1.
+    void codigoDesconocido();
+    // The end of every run: hot keys off, the picture repainted, the stepping and stop flags
+    // cleared, display level 3, the printers' divider 5, the monitor's help band.
+    void terminaEjecucion();
+
+    // The interpreter's entry: fetches the opcode (or a second byte) into IR, and the opcode
+    // switch that carries the instruction out.
+    void buscaInstruccion();
+    void interpretaCodigo();
+
+    // The interrupt acknowledge and the bus grant between instructions.
+    void atiendeInterrupcion();
+    void cedeBus();
+
+    // ---- The sequencer ----------------------------------------------------------------------
+
+    // Runs `codigos`/`argumentos` from position 0 up to the first code 0. With 1 the run starts a
+    // phase: its header while stepping by instruction, and the wait for F6 before every phase but
+    // the run's first.
+    void ejecutaMicroprograma(unsigned primeroDeInstruccion);
+    // After the code at position `paso`: the CPU's control lines, the clock's and every device's,
+    // then the recorder's sample.
+    void trasMicrooperacion(unsigned paso);
+    // The step-text test of every handler: (micro-operation stepping without its brief option) or
+    // (instruction stepping without its brief option). Reads `pasoCiclo` exactly once, so each
+    // test is one peripheral-clock count.
+    bool pasoVisible();
+
+    // The micro-program to run next and its arguments; the lists outlive the run.
+    void fijaMicroprograma(const uint32_t* codigos, const uint32_t* argumentos) {
+        codigos_ = codigos;
+        argumentos_ = argumentos;
+    }
+    const uint32_t* codigos() const { return codigos_; }
+    const uint32_t* argumentos() const { return argumentos_; }
+
+    // ---- The micro-operation handlers --------------------------------------------------------
+
+    // The memory bus cycle.
+    void cargaDireccion(uint32_t registro); // MO_DIRECCION
+    void activaLectura(uint32_t destino);   // MO_LECTURA
+    void leeMemoria();                      // MO_LEE_MEMORIA
+    void descargaBuffer(uint32_t destino);  // MO_DESDE_BUFFER
+    void cargaBuffer(uint32_t fuente);      // MO_A_BUFFER
+    void activaEscritura(uint32_t destino); // MO_ESCRITURA
+    void escribeMemoria();                  // MO_ESCRIBE_MEMORIA
+    // The input/output bus cycle.
+    void cargaDireccionPuerto();             // MO_DIRECCION_PUERTO
+    void leeDePuerto(uint32_t registro);     // MO_LEE_PUERTO
+    void escribeEnPuerto(uint32_t registro); // MO_ESCRIBE_PUERTO
+    void seleccionaChip();                   // MO_SELECCION
+    void bufferAAcumulador();                // MO_BUFFER_A_AL
+    void acumuladorABuffer();                // MO_AL_A_BUFFER
+    void activaES();                         // MO_IOM
+    // Registers and ALU.
+    void decodifica();                    // MO_DECODIFICA
+    void incrementa(uint32_t registro);   // MO_INCREMENTA
+    void decrementa(uint32_t registro);   // MO_DECREMENTA
+    void operaAlu(uint32_t operacion);    // MO_ALU
+    void cargaRi(uint32_t transferencia); // MO_A_RI
+    void cargaAX(uint32_t fuente);        // MO_A_AX
+    void cargaBX(uint32_t fuente);        // MO_A_BX
+    void cargaCX(uint32_t fuente);        // MO_A_CX
+    void cargaDX(uint32_t fuente);        // MO_A_DX
+    void cargaSP(uint32_t fuente);        // MO_A_SP
+    void cargaOp1(uint32_t fuente);       // MO_A_OP1
+    void cargaOp2(uint32_t fuente);       // MO_A_OP2
+    // The interrupt-acknowledge cycle.
+    void inta1(); // MO_INTA1
+    void inta2(); // MO_INTA2
+    void inta3(); // MO_INTA3
+
+    // ---- Control state ----------------------------------------------------------------------
+
+    // The opcode of the current two-byte instruction, kept before the second byte overwrites IR.
+    uint8_t& codigoOperacion() { return codigoOperacion_; }
+    // The address buffer ("DIR"): the address of the memory micro-operations.
+    uint16_t& bufferDirecciones() { return bufferDirecciones_; }
+    // The current instruction's text, and whether it changed since the control lines copied it.
+    char* mnemonico() { return mnemonico_; }
+    int& mnemonicoCambiado() { return mnemonicoCambiado_; }
+    // `mnemonico` = texto (cut to 19 characters), marked changed.
+    void fijaMnemonico(const char* texto);
+    // The execution mode chosen when the run started, which the run puts back at its end and the
+    // fetch-mode brackets return to.
+    int modoElegido() const { return modoElegido_; }
+    // The phase sentence of `estado`, cut to its 59 characters.
+    static void fijaFase(const char* texto);
+
+    // While the DMA controller holds the bus granted by `cedeBus`: only then does a DMA bus
+    // cycle raise HLDA in the control lines.
+    bool busConcedido() const { return busConcedido_; }
+    void concedeBus(bool concedido) { busConcedido_ = concedido; }
+
+  private:
+    // Runs the handler of the code at position i with its argument.
+    void ejecutaCodigo(unsigned i);
+    // The phase header of instruction stepping, after the wait for F6 when the phase is not the
+    // run's first.
+    void cabeceraFase();
+    // The busy waits of stepping: until the continue flag or the stop request is set, running the
+    // hot-key mailbox between polls.
+    static void esperaContinuacion(std::atomic<int>& continua);
+    // The peripherals' work left at a run's end, that idle bus cycles let them finish.
+    static bool quedaTrabajoPerifericos();
+    void ciclosOciosos();
+    // The chip-select line of the port's device, set or cleared, when the device is wired.
+    static void lineaSeleccion(uint8_t puerto, bool activa);
+    // The bus clean-up after a micro-program: three background patches and three wires repainted.
+    static void limpiaBuses();
+
+    // The OPD_ES branches of the strobe handlers.
+    void activaLecturaES();
+    void activaEscrituraES();
+
+    const uint32_t* codigos_ = nullptr;
+    const uint32_t* argumentos_ = nullptr;
+    uint8_t codigoOperacion_ = 0;
+    uint16_t bufferDirecciones_ = DIRECCION_INICIAL;
+    char mnemonico_[LONGITUD_MNEMONICO] = {'?', '?', '?', '?'};
+    int mnemonicoCambiado_ = 1;
+    int modoElegido_ = 0;
+    bool busConcedido_ = false;
+};
+
+extern Procesador procesador;
+
+// The idle micro-program of a run's end: one MO_OCIOSO.
+extern const uint32_t plantillaOciosa[2];
+extern const uint32_t argumentosOciosos[2];

@@ -1,0 +1,94 @@
+// The CPU's texts and tables, one row per argument of each handler.
+#include "maquina/ProcesadorDatos.h"
+
+#include "maquina/MicroOperacion.h"
+#include "maquina/Procesador.h"
+
+const char* const FASE_BUSQUEDA = "Búsqueda del código de operación y decodificación.";
+const char* const FORMATO_CODIGO_DESCONOCIDO = "Error en la ejecución: código %X no reconocido.";
+const char* const FORMATO_CABECERA_FASE = "%d%s Ciclo de instrucción:";
+const char* const SUFIJO_ER = "er";
+const char* const SUFIJO_O = "º";
+const char* const TEXTO_TRAS_FASE = "  ";
+const char* const FORMATO_CICLO_FINALIZADO = "Ciclo %dº finalizado.";
+
+// clang-format off
+const PasoCiclo pasosDireccion[NUMERO_PASOS_DIRECCION] = {
+    {OPD_IP, "(IP) -> Buffer direcciones", BUS_IP_DIRECCION},
+    {OPD_SP, "(SP) -> Buffer direcciones", BUS_SP_DIRECCION},
+    {OPD_RI, "(ri) -> Buffer direcciones", BUS_RI_DIRECCION},
+};
+
+// Destination, step text, the wire lit from the data buffer to the register.
+const PasoCiclo pasosDesdeBuffer[NUMERO_PASOS_DESDE_BUFFER] = {
+    {OPD_RI,       "(Buffer datos) -> ri",    25},
+    {OPD_AH,       "(Buffer datos) -> AH",    28},
+    {OPD_AL,       "(Buffer datos) -> AL",    28},
+    {OPD_BH,       "(Buffer datos) -> BH",    29},
+    {OPD_BL,       "(Buffer datos) -> BL",    29},
+    {OPD_CH,       "(Buffer datos) -> CH",    30},
+    {OPD_CL,       "(Buffer datos) -> CL",    30},
+    {OPD_DH,       "(Buffer datos) -> DH",    31},
+    {OPD_DL,       "(Buffer datos) -> DL",    31},
+    {OPD_ID_BAJO,  "(Buffer datos) -> id.l",  32},
+    {OPD_ID_ALTO,  "(Buffer datos) -> id.h",  32},
+    {OPD_RI_BAJO,  "(Buffer datos) -> ri.l",  25},
+    {OPD_RI_ALTO,  "(Buffer datos) -> ri.h",  25},
+    {OPD_RF_BAJO,  "(Buffer datos) -> rf.l",  66},
+    {OPD_RF_ALTO,  "(Buffer datos) -> rf.h",  66},
+    {OPD_IP_BAJO,  "(Buffer datos) -> IPL",   26},
+    {OPD_IP_ALTO,  "(Buffer datos) -> IPH",   26},
+    {OPD_SP_BAJO,  "(Buffer datos) -> SPL",   27},
+    {OPD_SP_ALTO,  "(Buffer datos) -> SPH",   27},
+    {OPD_OP1,      "(Buffer datos) -> Op1",   47},
+    {OPD_OP2,      "(Buffer datos) -> Op2",   54},
+    {OPD_OP1_ALTO, "(Buffer datos) -> Op1.h", 47},
+    {OPD_OP1_BAJO, "(Buffer datos) -> Op1.l", 47},
+    {OPD_OP2_ALTO, "(Buffer datos) -> Op2.h", 54},
+    {OPD_OP2_BAJO, "(Buffer datos) -> Op2.l", 54},
+    {OPD_IR,       "(Buffer datos) -> IR",    24},
+};
+
+// Source, step text, the wire lit from the register to the data buffer. SP's two bytes are
+// stored like every other register's, so that a move or a push of SP writes its value.
+const PasoCiclo pasosABuffer[NUMERO_PASOS_A_BUFFER] = {
+    {OPD_AH,       "(AH) -> Buffer datos",    28},
+    {OPD_AL,       "(AL) -> Buffer datos",    28},
+    {OPD_BH,       "(BH) -> Buffer datos",    29},
+    {OPD_BL,       "(BL) -> Buffer datos",    29},
+    {OPD_CH,       "(CH) -> Buffer datos",    30},
+    {OPD_CL,       "(CL) -> Buffer datos",    30},
+    {OPD_DH,       "(DH) -> Buffer datos",    31},
+    {OPD_DL,       "(DL) -> Buffer datos",    31},
+    {OPD_ID_BAJO,  "(id.l) -> Buffer datos",  32},
+    {OPD_ID_ALTO,  "(id.h) -> Buffer datos",  32},
+    {OPD_RF_BAJO,  "(rf.l) -> Buffer datos",  66},
+    {OPD_RF_ALTO,  "(rf.h) -> Buffer datos",  66},
+    {OPD_IP_BAJO,  "(IPL) -> Buffer datos",   26},
+    {OPD_IP_ALTO,  "(IPH) -> Buffer datos",   26},
+    {OPD_RES_BAJO, "(Res.l) -> Buffer datos", 60},
+    {OPD_RES_ALTO, "(Res.h) -> Buffer datos", 60},
+    {OPD_SP_BAJO,  "(SPL) -> Buffer datos",   27},
+    {OPD_SP_ALTO,  "(SPH) -> Buffer datos",   27},
+};
+// clang-format on
+
+const PasoCiclo* buscaPaso(const PasoCiclo* tabla, int filas, uint32_t operando) {
+    for (int i = 0; i < filas; ++i)
+        if (tabla[i].operando == operando) return &tabla[i];
+    return nullptr;
+}
+
+const char* const TEXTO_LECTURA_MEMORIA = "Señal de lectura de memoria.";
+const char* const TEXTO_LEE_MEMORIA = "(Mem) -> Buffer datos";
+const char* const TEXTO_ESCRITURA_MEMORIA = "Señal de escritura en memoria";
+const char* const TEXTO_ESCRIBE_MEMORIA = "(Buffer datos) -> Mem";
+
+// memory, address buffer to the peripherals, interrupt controller, DMA controller, parallel port,
+// timer, handshake port, serial port
+const int busesDireccion[NUMERO_BUSES_DIRECCION] = {6, 1, 7, 10, 13, 8, 2, 17};
+// memory, interrupt controller, handshake port, DMA controller, parallel port, timer, serial port
+const int busesDatos[NUMERO_BUSES_DATOS] = {3, 4, 14, 11, 12, 5, 18};
+
+const uint32_t plantillaOciosa[2] = {MO_OCIOSO, 0};
+const uint32_t argumentosOciosos[2] = {0, 0};

@@ -1,0 +1,262 @@
+// The run of a program: the instruction count, a stop between instructions, the unrecognised
+// code, the timing-diagram override, the work of the gap between instructions, the idle cycles at
+// the end, the paced waits and the state a run leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BancoProcesador.h"
+#include "grafico/Ayuda.h"
+#include "grafico/RelojFalso.h"
+#include "grafico/TablaElementos.h"
+#include "grafico/Tablero.h"
+#include "maquina/Decodificador.h"
+#include "maquina/Memoria.h"
+#include "maquina/Pic.h"
+#include "maquina/RegF.h"
+#include "monitor/Teclado.h"
+
+namespace {
+
+using banco::consola;
+using banco::muestras;
+using banco::TeclaEnCadaEspera;
+
+constexpr uint8_t NOP = 0x90;
+// Each NOP: the opcode fetch, six micro-operations, twelve clock counts.
+constexpr int MICROOPERACIONES_NOP = 6;
+constexpr long long CUENTAS_NOP = 12;
+
+// Fake devices: a printer with characters in its ring, printing one per clock period; a serial
+// port or printer that never finishes; a DMA controller asking for the bus once.
+int pendientes = 0;
+int divisorParalela = -1;
+int divisorSerie = -1;
+int peticionesBus = 0;
+
+class EjecucionProcesador : public banco::Banco {
+  protected:
+    void SetUp() override {
+        Banco::SetUp();
+        for (uint16_t d = 0x2000; d < 0x2100; ++d)
+            memoria.octeto(d) = NOP;
+        registroIP = 0x2000;
+        registroF = 0x0200;
+        estado.configuracion() = 1;
+        estado.pantalla() = 0;
+        estado.codigoError() = 0;
+        pendientes = 0;
+        divisorParalela = divisorSerie = -1;
+        peticionesBus = 0;
+        enganchesMaquina.registra(PUESTO_IMP_PARAL, {.avanza = +[] { pendientes -= pendientes > 0; },
+                                                     .tienePendientes = +[] { return pendientes; },
+                                                     .fijaDivisor = +[](int d) { divisorParalela = d; }});
+        enganchesMaquina.registra(PUESTO_IMP_SERIE, {.fijaDivisor = +[](int d) { divisorSerie = d; }});
+        // Every gap between instructions asks the DMA controller whether it wants the bus.
+        enganchesMaquina.registra(PUESTO_DMA, {.pideBus = +[] {
+                                      ++peticionesBus;
+                                      return 0;
+                                  }});
+    }
+    void TearDown() override {
+        for (PuestoDispositivo p : {PUESTO_IMP_PARAL, PUESTO_IMP_SERIE, PUESTO_USART, PUESTO_DMA})
+            enganchesMaquina.registra(p, {});
+        Banco::TearDown();
+    }
+};
+
+TEST_F(EjecucionProcesador, CuentaDeInstrucciones) {
+    decodificador.fijaTexto("MOV");
+    const long long antes = relojPerifericos.avances();
+    procesador.ejecuta(3);
+    EXPECT_EQ(registroIP.valor(), 0x2003);
+    EXPECT_EQ(muestras().size(), 3u * MICROOPERACIONES_NOP);
+    EXPECT_EQ(estado.codigoError().load(), 0);
+    // Three instructions and the one count of the run's end.
+    EXPECT_EQ(relojPerifericos.avances() - antes, 3 * CUENTAS_NOP + 1);
+    EXPECT_EQ(peticionesBus, 3);
+    // After each instruction the decoder box and the instruction text go back to "????".
+    EXPECT_STREQ(decodificador.texto(), "????");
+}
+
+TEST_F(EjecucionProcesador, ElTercerCodigoDesconocidoTerminaLaEjecucion) {
+    memoria.octeto(0x2002) = 0xFF;
+    procesador.ejecuta(5);
+    EXPECT_EQ(estado.codigoError().load(), 1);
+    EXPECT_EQ(registroIP.valor(), 0x2003);
+    EXPECT_EQ(muestras().size(), 3u * MICROOPERACIONES_NOP);
+    ASSERT_FALSE(consola().empty());
+    EXPECT_EQ(consola().back(), "Error en la ejecución: código FF no reconocido.");
+    // The faulty instruction gets no gap work: no DMA grant or interrupt after it.
+    EXPECT_EQ(peticionesBus, 2);
+}
+
+TEST_F(EjecucionProcesador, ElCodigoEnElMensajeVaSinCerosALaIzquierda) {
+    memoria.octeto(0x2000) = 0x0C;
+    procesador.ejecuta(0);
+    EXPECT_EQ(consola().back(), "Error en la ejecución: código C no reconocido.");
+}
+
+TEST_F(EjecucionProcesador, GTerminaConEscYLaInstruccionEnCursoSeCompleta) {
+    // Esc arrives during the second micro-operation of the second instruction.
+    banco::alMuestrear() = +[](int n) {
+        if (n == MICROOPERACIONES_NOP + 2) estado.abortar() = 1;
+    };
+    procesador.ejecuta(0);
+    EXPECT_EQ(muestras().size(), 2u * MICROOPERACIONES_NOP);
+    EXPECT_EQ(registroIP.valor(), 0x2002);
+    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.abortar().load(), 0);
+}
+
+TEST_F(EjecucionProcesador, EnModoCronogramasCorreANivelCuatroYDevuelveElModo) {
+    static std::vector<int> niveles;
+    niveles.clear();
+    banco::alMuestrear() = +[](int) { niveles.push_back(estado.modoActual()); };
+    estado.modoCronogramas() = 1;
+    estado.modoEjecucion() = 0;
+    procesador.ejecuta(2);
+    ASSERT_EQ(niveles.size(), 2u * MICROOPERACIONES_NOP);
+    for (int n : niveles)
+        EXPECT_EQ(n, 4);
+    EXPECT_EQ(estado.modoEjecucion().load(), 0);
+    EXPECT_EQ(estado.modoActual().load(), 3);
+    EXPECT_EQ(procesador.modoElegido(), 0);
+    estado.modoCronogramas() = 0;
+}
+
+TEST_F(EjecucionProcesador, ElEstadoQueDejaUnaEjecucionPasoAPaso) {
+    TeclaEnCadaEspera teclas;
+    // F6 and F7 as the monitor sets them before the run.
+    estado.pasoInstruccion() = 1;
+    estado.pasoCiclo() = 1;
+    estado.animaBuses() = 1;
+    procesador.ejecuta(1);
+    EXPECT_EQ(teclas.esperas, MICROOPERACIONES_NOP);
+    for (auto* campo : {&estado.abortar(), &estado.pasoInstruccion(), &estado.continuaInstruccion(),
+                        &estado.continuaCiclo(), &estado.animaBuses()})
+        EXPECT_EQ(campo->load(), 0);
+    EXPECT_EQ(estado.pasoCiclo().load(), 0);
+    EXPECT_EQ(estado.modoActual().load(), 3);
+    EXPECT_EQ(estado.modoEjecucion().load(), 4);
+    EXPECT_STREQ(procesador.mnemonico(), "????");
+    EXPECT_EQ(procesador.mnemonicoCambiado(), 1);
+    EXPECT_EQ(divisorParalela, 5);
+    EXPECT_EQ(divisorSerie, 5);
+    EXPECT_EQ(teclado.teclasDirectas(), 0);
+    EXPECT_EQ(ayuda.lineaAyuda(), textosAyuda[AYUDA_MONITOR].id);
+}
+
+TEST_F(EjecucionProcesador, F6MuestraLaPrimeraFaseSinEsperar) {
+    TeclaEnCadaEspera teclas;
+    estado.pasoInstruccion() = 1;
+    estado.breveInstruccion() = 1;
+    procesador.ejecuta(1);
+    EXPECT_EQ(teclas.esperas, 0);
+    const std::vector<std::string> esperadas = {"1er Ciclo de instrucción:",
+                                                "Búsqueda del código de operación y decodificación."};
+    EXPECT_EQ(consola(), esperadas);
+}
+
+TEST_F(EjecucionProcesador, F9CambiaDePantallaTrasLaInstruccionAntesDelDmaYLaInterrupcion) {
+    // F9 during the first instruction; the DMA controller asks for the bus once; INTR is up.
+    banco::alMuestrear() = +[](int n) {
+        if (n == 3) estado.cambioPantalla() = 1;
+    };
+    enganchesMaquina.registra(PUESTO_DMA, {.pideBus = +[] { return peticionesBus++ == 0 ? 1 : 0; }});
+    pic.escribePuerto(0x21, 0xFE);
+    pic.escribePuerto(0x24, 0x40);
+    pic.activaLinea(0);
+    ASSERT_EQ(pic.intr(), 1);
+    procesador.ejecuta(1);
+    EXPECT_EQ(estado.pantalla().load(), 1);
+    EXPECT_EQ(estado.cambioPantalla().load(), 0);
+    // The instruction, the one DMA bus cycle with HLDA, then the two acknowledge cycles.
+    ASSERT_EQ(muestras().size(), MICROOPERACIONES_NOP + 1u + 8u);
+    EXPECT_EQ(muestras()[MICROOPERACIONES_NOP - 1].prueba(LINEA_PANTALLA), 0);
+    const LineasControl& dma = muestras()[MICROOPERACIONES_NOP];
+    EXPECT_NE(dma.prueba(LINEA_PANTALLA), 0);
+    EXPECT_NE(dma.prueba(49), 0);
+    EXPECT_EQ(dma.prueba(LINEA_INTA), 0);
+    EXPECT_NE(muestras()[MICROOPERACIONES_NOP + 1].prueba(LINEA_INTA), 0);
+    // The second acknowledge cycle carries the vector; INTR drops.
+    EXPECT_EQ(muestras()[MICROOPERACIONES_NOP + 1 + 5].octeto(2).valor(), 0x40);
+    EXPECT_EQ(pic.intr(), 0);
+    tablaElementos.cambiaPantalla(0);
+}
+
+TEST_F(EjecucionProcesador, IntrConLaBanderaIBorradaNoSeAtiende) {
+    pic.escribePuerto(0x21, 0xFE);
+    pic.activaLinea(0);
+    registroF = 0x0000;
+    procesador.ejecuta(2);
+    EXPECT_EQ(muestras().size(), 2u * MICROOPERACIONES_NOP);
+    EXPECT_EQ(pic.intr(), 1);
+}
+
+TEST_F(EjecucionProcesador, CiclosOciososHastaQueLaImpresoraTermina) {
+    pendientes = 3;
+    procesador.ejecuta(1);
+    EXPECT_EQ(pendientes, 0);
+    const std::size_t ociosos = muestras().size() - MICROOPERACIONES_NOP;
+    // One character a period of 8 counts, two counts an idle cycle; the NOP's own 12 counts
+    // printed one or two.
+    EXPECT_GE(ociosos, 1u);
+    EXPECT_LE(ociosos, 2u * 4u);
+    // The idle cycles still run after a stop request.
+    pendientes = 2;
+    muestras().clear();
+    banco::alMuestrear() = +[](int n) {
+        if (n == 1) estado.abortar() = 1;
+    };
+    procesador.ejecuta(0);
+    EXPECT_EQ(pendientes, 0);
+    EXPECT_GT(muestras().size(), static_cast<std::size_t>(MICROOPERACIONES_NOP));
+}
+
+TEST_F(EjecucionProcesador, FueraDeLaConfiguracion4NoSeEsperaALosDispositivosSerie) {
+    // A serial port left busy and a serial printer left sending, as a configuration change leaves
+    // them: absent, they never finish.
+    enganchesMaquina.registra(PUESTO_USART, {.tienePendientes = +[] { return 1; }});
+    enganchesMaquina.registra(PUESTO_IMP_SERIE,
+                              {.tienePendientes = +[] { return 1; }, .transmitiendo = +[] { return 1; }});
+    procesador.ejecuta(1);
+    EXPECT_EQ(muestras().size(), static_cast<std::size_t>(MICROOPERACIONES_NOP));
+}
+
+TEST_F(EjecucionProcesador, EscTerminaLosCiclosOciososAunqueElPuertoSerieNoAcabe) {
+    estado.configuracion() = 4;
+    enganchesMaquina.registra(PUESTO_USART, {.tienePendientes = +[] { return 1; }});
+    banco::alMuestrear() = +[](int n) {
+        if (n == MICROOPERACIONES_NOP + 1) estado.abortar() = 1;
+    };
+    procesador.ejecuta(1);
+    EXPECT_EQ(muestras().size(), MICROOPERACIONES_NOP + 1u + Procesador::CICLOS_OCIOSOS_TRAS_PARADA);
+    EXPECT_EQ(estado.abortar().load(), 0);
+    // An idle cycle is two clock counts and ends micro-operation stepping.
+    EXPECT_EQ(estado.pasoCiclo().load(), 0);
+}
+
+TEST_F(EjecucionProcesador, EsperasPausadasPorNivelYVelocidad) {
+    RelojFalso reloj;
+    estado.activaEspera();
+    struct Caso {
+        int modo, velocidad;
+        std::vector<int> suenos;
+    };
+    // Below display level 4 the run's last wait lasts 32 - speed milliseconds, slept in two
+    // halves; at level 4 every wait lasts 1 ms and sleeps nothing.
+    const Caso casos[] = {{3, 15, {8, 8}}, {3, 0, {16, 16}}, {3, 31, {}}, {4, 0, {}}};
+    for (const Caso& c : casos) {
+        reloj.suenos.clear();
+        registroIP = 0x2000;
+        estado.modoEjecucion() = c.modo;
+        estado.fijaVelocidad(c.velocidad);
+        procesador.ejecuta(2);
+        EXPECT_EQ(reloj.suenos, c.suenos) << "modo " << c.modo << " velocidad " << c.velocidad;
+    }
+    estado.fijaVelocidad(15);
+}
+
+} // namespace

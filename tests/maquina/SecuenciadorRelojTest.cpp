@@ -1,0 +1,147 @@
+// The peripheral clock as the sequencer drives it: the level over a period by display level, no
+// count during an animation, the devices' period steps in their order with their drawing held
+// back, and the serial link's turns per count and per micro-operation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BancoProcesador.h"
+#include "grafico/ColaDibujo.h"
+
+namespace {
+
+using banco::Banco;
+
+std::string pasos;
+int turnosUsart = 0;
+int turnosImpresora = 0;
+int inmediatoEnPaso = -1;
+
+class RelojDelSecuenciador : public Banco {
+  protected:
+    void SetUp() override {
+        Banco::SetUp();
+        estado.animacionEnCurso() = 0;
+        estado.configuracion() = 1;
+        pasos.clear();
+        turnosUsart = turnosImpresora = 0;
+        inmediatoEnPaso = -1;
+        enganchesMaquina.registra(PUESTO_TIMER, {.avanza = +[] {
+                                      pasos += "timer ";
+                                      inmediatoEnPaso = colaDibujo.inmediato();
+                                  }});
+        enganchesMaquina.registra(PUESTO_IMP_PARAL, {.avanza = +[] { pasos += "paralela "; }});
+        enganchesMaquina.registra(PUESTO_F10, {.avanza = +[] { pasos += "f10 "; }});
+        enganchesMaquina.registra(PUESTO_PIO, {.avanza = +[] { pasos += "pio "; }});
+        enganchesMaquina.registra(PUESTO_USART, {.transmiteBit = +[] { return ++turnosUsart & 1; }});
+        enganchesMaquina.registra(PUESTO_IMP_SERIE, {.avanza = +[] { pasos += "serie "; },
+                                                     .transmiteBit = +[] { return ++turnosImpresora & 1; }});
+        // From the start of a period.
+        while (relojPerifericos.cuenta() != 0)
+            relojPerifericos.avanza();
+        pasos.clear();
+        turnosUsart = turnosImpresora = 0;
+    }
+    void TearDown() override {
+        for (PuestoDispositivo p :
+             {PUESTO_TIMER, PUESTO_IMP_PARAL, PUESTO_F10, PUESTO_PIO, PUESTO_USART, PUESTO_IMP_SERIE})
+            enganchesMaquina.registra(p, {});
+        Banco::TearDown();
+    }
+
+    // Highs of the level over one period of counts.
+    static int altosEnUnPeriodo() {
+        int altos = 0;
+        for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i) {
+            estado.pasoCiclo();
+            altos += relojPerifericos.nivel();
+        }
+        return altos;
+    }
+};
+
+TEST_F(RelojDelSecuenciador, NivelPorPeriodoSegunElNivelDeVisualizacion) {
+    estado.modoActual() = 4;
+    EXPECT_EQ(altosEnUnPeriodo(), 5);
+    estado.modoActual() = 3;
+    EXPECT_EQ(altosEnUnPeriodo(), 5);
+    estado.modoActual() = 0;
+    EXPECT_EQ(altosEnUnPeriodo(), 3);
+    estado.modoActual() = 2;
+    EXPECT_EQ(altosEnUnPeriodo(), 3);
+}
+
+TEST_F(RelojDelSecuenciador, LaLineaDelRelojSigueAlNivel) {
+    // The sample shows the level that the clock has when it is taken.
+    static int nivelAlMuestrear = -1;
+    banco::alMuestrear() = +[](int) { nivelAlMuestrear = relojPerifericos.nivel(); };
+    estado.modoActual() = 4;
+    int altos = 0;
+    for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i) {
+        corre({MO_DMA}, {0});
+        const bool alta = banco::muestras().back().prueba(LINEA_CLK) != 0;
+        EXPECT_EQ(alta, nivelAlMuestrear == 1) << i;
+        altos += alta;
+    }
+    // One count a micro-operation: each count of the period sampled once, five of them high.
+    EXPECT_EQ(altos, 5);
+}
+
+TEST_F(RelojDelSecuenciador, CadaPeriodoPasosDeLosDispositivosEnOrden) {
+    for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO - 1; ++i)
+        estado.pasoCiclo();
+    EXPECT_EQ(pasos, "");
+    colaDibujo.inmediato() = 1;
+    estado.pasoCiclo();
+    EXPECT_EQ(pasos, "timer paralela f10 pio ");
+    // Their drawing waits in the ring; the flag comes back afterwards.
+    EXPECT_EQ(inmediatoEnPaso, 0);
+    EXPECT_EQ(colaDibujo.inmediato(), 1);
+    // In configuration 4 the serial printer steps instead of the parallel one.
+    estado.configuracion() = 4;
+    pasos.clear();
+    for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i)
+        estado.pasoCiclo();
+    EXPECT_EQ(pasos, "timer serie f10 pio ");
+}
+
+TEST_F(RelojDelSecuenciador, DuranteUnaAnimacionNoSeCuenta) {
+    estado.animacionEnCurso() = 1;
+    const long long antes = relojPerifericos.avances();
+    for (int i = 0; i < 3 * RelojPerifericos::CUENTAS_PERIODO; ++i)
+        estado.pasoCiclo();
+    EXPECT_EQ(relojPerifericos.avances() - antes, 3 * RelojPerifericos::CUENTAS_PERIODO);
+    EXPECT_EQ(relojPerifericos.cuenta(), 0);
+    EXPECT_EQ(pasos, "");
+    EXPECT_EQ(turnosUsart, 0);
+    // A micro-operation at display level 0 to 2 still turns the serial link once.
+    estado.modoActual() = 1;
+    relojPerifericos.actualizaLinea();
+    EXPECT_EQ(turnosUsart, 1);
+    EXPECT_EQ(turnosImpresora, 1);
+    estado.animacionEnCurso() = 0;
+}
+
+TEST_F(RelojDelSecuenciador, ElEnlaceSerieDaUnaVueltaPorCuentaYOtraPorMicrooperacionAnimada) {
+    static int recibidoImpresora = -1, recibidoUsart = -1;
+    enganchesMaquina.registra(PUESTO_USART, {.transmiteBit = +[] { return ++turnosUsart & 1; },
+                                             .recibeBit = +[](int n) { recibidoUsart = n; }});
+    enganchesMaquina.registra(PUESTO_IMP_SERIE, {.transmiteBit = +[] { return ++turnosImpresora & 1; },
+                                                 .recibeBit = +[](int n) { recibidoImpresora = n; }});
+    estado.modoActual() = 4;
+    // A memory read at level 4: four micro-operations of two counts each, no extra turn.
+    cicloLectura(OPD_IP, OPD_AL);
+    EXPECT_EQ(turnosUsart, 8);
+    EXPECT_EQ(turnosImpresora, 8);
+    // What one side sends the other receives.
+    EXPECT_EQ(recibidoImpresora, turnosUsart & 1);
+    EXPECT_EQ(recibidoUsart, turnosImpresora & 1);
+    // At level 0 each micro-operation adds one turn.
+    estado.modoActual() = 0;
+    turnosUsart = turnosImpresora = 0;
+    cicloLectura(OPD_IP, OPD_AL);
+    EXPECT_EQ(turnosUsart, 8 + 4);
+    EXPECT_EQ(turnosImpresora, 8 + 4);
+}
+
+} // namespace
