@@ -9,6 +9,7 @@
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
 #include "maquina/Alu.h"
+#include "maquina/Decodificador.h"
 #include "maquina/Memoria.h"
 #include "maquina/Pic.h"
 #include "maquina/RegF.h"
@@ -85,7 +86,7 @@ constexpr Elemento elementos[] = {
     placa.caja(&registroCX),
     placa.caja(&registroDX),
     placa.caja(&memoria),
-    // decodificador
+    placa.caja(&decodificador),
     placa.caja(&indicadorInt),
     placa.caja(&indicadorHold),
     placa.caja(pin(0)),
@@ -254,7 +255,7 @@ constexpr Cuenta gruposElementos[NUM_BLOQUES] = {
 // network; each device picture with its device.
 // clang-format off
 constexpr Cuenta pendientes[NUM_BLOQUES] = {
-    {1, 2, 18},  // decodificador; flecha00, flecha01; 18 buses
+    {0, 2, 18},  // flecha00, flecha01; 18 buses
     {1, 0, 49},  // mordenes; 49 buses
     {2, 22, 2},  // botonF10, timer; 22 arrows; bus01, bus69
     {1, 3, 0},   // pio; 3 arrows
@@ -348,13 +349,14 @@ static_assert(enOrden(), "blocks in order, each with its widgets, arrows and bus
 static_assert(reposoCorrecto(), "the full repaint paints the first members of each kind");
 
 // ---- Placing on a screen -----------------------------------------------------------------------
-// In the order of the screen switch. Still to come: decodificador after memory; after the pins the paths
+// In the order of the screen switch. Still to come: after the pins the paths
 // of flecha00 and flecha01, bus01's record, the paths of bus03 to bus09, bus11, bus10, bus12,
 // bus13, bus14, bus02, bus00, bus15, bus16, bus17, bus18, and on screen 1 in configuration 3 the
 // configuration-3 records of bus06, bus03 and bus01.
 constexpr ColocaPantalla colocaciones[] = {
     colocaCpuYRegistros,
     colocaMemoria,
+    colocaDecodificador,
     colocaIndicadoresYPines,
 };
 

@@ -46,16 +46,16 @@ TEST_F(Tabla, ConstruidaNoTocaNingunaBanderaYEmpiezaEnLaConfiguracion1) {
 // in 2, block 9 (17) in 3, block 10 (15) in 4. Screen 0 shows blocks 0 and 1, screen 1 blocks 0
 // and 2 to 10. Each part of the machine that adds its elements adds them here too.
 TEST_F(Tabla, CuentasDePresentesPorConfiguracionYDeVisiblesPorPantalla) {
-    const int esperados[5] = {65, 59, 61, 77, 69};
+    const int esperados[5] = {66, 60, 62, 78, 70};
     for (int n : {0, 2, 3, 4, 1}) {
         tablaElementos.cambiaConfiguracion(n, 0);
         EXPECT_EQ(estado.configuracion(), n);
         EXPECT_EQ(presentes(), esperados[n]) << "configuracion " << n;
     }
     tablaElementos.cambiaPantalla(1);
-    EXPECT_EQ(visibles(), 91);
+    EXPECT_EQ(visibles(), 92);
     tablaElementos.cambiaPantalla(0);
-    EXPECT_EQ(visibles(), 30);
+    EXPECT_EQ(visibles(), 31);
 }
 
 TEST_F(Tabla, CadaBloqueEstaEnSusConfiguracionesYEnSusPantallas) {
