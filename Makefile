@@ -33,15 +33,23 @@ check-sanitizers: deps
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 
-# Fuzzes vorlen's object record reader for at most a minute; not part of `make test`.
-# New inputs go to $(BUILD)/fuzz/corpus, a crashing input to $(BUILD)/fuzz/.
+# Fuzzes vorlen's object record reader, then tavix's executable-file reader, each for at most a
+# minute; not part of `make test`. New inputs go to $(BUILD)/fuzz/corpus (vorlen) and
+# $(BUILD)/fuzz/corpus-ejecutable (tavix), a crashing input to $(BUILD)/fuzz/.
+FUZZ_FLAGS = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I.
+
 fuzz:
-	mkdir -p $(BUILD)/fuzz/corpus
-	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
+	mkdir -p $(BUILD)/fuzz/corpus $(BUILD)/fuzz/corpus-ejecutable
+	clang++ $(FUZZ_FLAGS) \
 		montador/fuzz/FuzzLectorRegistros.cpp montador/LectorRegistros.cpp \
 		-o $(BUILD)/fuzz/fuzz_lector_registros
+	clang++ $(FUZZ_FLAGS) \
+		monitor/fuzz/FuzzFicheroEjecutable.cpp monitor/FicheroEjecutable.cpp monitor/ArgumentosFichero.cpp \
+		-o $(BUILD)/fuzz/fuzz_fichero_ejecutable
 	$(BUILD)/fuzz/fuzz_lector_registros -max_total_time=60 -artifact_prefix=$(BUILD)/fuzz/ \
 		$(BUILD)/fuzz/corpus montador/fuzz/semillas
+	$(BUILD)/fuzz/fuzz_fichero_ejecutable -max_total_time=60 -artifact_prefix=$(BUILD)/fuzz/ \
+		$(BUILD)/fuzz/corpus-ejecutable monitor/fuzz/semillas
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan

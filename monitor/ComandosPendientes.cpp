@@ -1,5 +1,5 @@
 // The commands and keys whose work belongs to parts of the program not written yet: the analyser,
-// the memory, register and port commands, runs and traces, files, help screens, the demo,
+// the memory, register and port commands, runs and traces, help screens, the demo,
 // stepping, and the serial printer's settings. Until each is written it answers like a command
 // the monitor does not know; each goes from this file when its real handler arrives.
 #include "monitor/Monitor.h"
@@ -39,12 +39,6 @@ int Monitor::ejecutaPrograma(const char*) {
     return noReconocido();
 }
 int Monitor::ejecutaTraza(const char*) {
-    return noReconocido();
-}
-int Monitor::cargaFichero(const char*) {
-    return noReconocido();
-}
-int Monitor::salvaMemoria(const char*) {
     return noReconocido();
 }
 int Monitor::muestraAyuda(const char*) {
