@@ -5,7 +5,9 @@
 // pending, block by block; each part, when it comes, adds its rows at their place below and
 // lowers its block's pending counts, until the table holds all 253 elements.
 #include "grafico/Ayuda.h"
+#include "grafico/Mordenes.h"
 #include "grafico/Pantalla.h"
+#include "grafico/RedBuses.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
 #include "maquina/Alu.h"
@@ -94,9 +96,9 @@ constexpr Elemento elementos[] = {
     placa.caja(pin(2)),
     placa.caja(pin(3)),
     placa.caja(pin(4)),
-    // arrows flecha00, flecha01
-    // buses bus03 to bus09; bus10, bus11 (C3); bus12, bus13 (C0, C1); bus14, bus02 (C2, C3);
-    // bus18, bus17 (C4); bus00 (C3); bus15, bus16 (C3, not at rest)
+#define BLOQUE_CABLES 0
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 1 CPU detail ----
     detalleCpu.caja(&cajaPerifericos),
@@ -108,13 +110,15 @@ constexpr Elemento elementos[] = {
     detalleCpu.caja(&cajaDir),
     detalleCpu.caja(&cajaDat),
     detalleCpu.caja(&cajaSecuenciador),
-    // mordenes
+    detalleCpu.caja(&mordenes),
     detalleCpu.caja(&alu),
     detalleCpu.caja(&registroF),
     // registroID and registroRI lie under fondoCpu3 and fondoCpu1: drawn only by their owner
     detalleCpu.caja(&registroID, false),
     detalleCpu.caja(&registroRI, false),
-    // buses bus20 ... bus32 (the first 16 at rest)
+#define BLOQUE_CABLES 1
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 2 peripherals' common part ----
     comun.caja(&cajaDemux),
@@ -143,16 +147,18 @@ constexpr Elemento elementos[] = {
     comun.caja(pin(16)), // mwr
     comun.caja(pin(20)), // int0
     comun.caja(pin(21)), // int1
-    // arrows flecha02 to flecha06, flecha08, flecha07, flecha09 to flecha13, flecha15, flecha14,
-    // flecha16, flecha18, flecha17, flecha19, flecha21, flecha20, flecha22, flecha23
-    // buses bus01, bus69
+#define BLOQUE_CABLES 2
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 3 parallel port ----
     // pio
     puertoPio.caja(pin(33)), // ior
     puertoPio.caja(pin(34)), // iow
     puertoPio.caja(pin(35)), // cs
-    // arrows flecha24, flecha26, flecha25
+#define BLOQUE_CABLES 3
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 4 handshake port ----
     // hand
@@ -160,13 +166,17 @@ constexpr Elemento elementos[] = {
     puertoHand.caja(pin(40)), // ior
     puertoHand.caja(pin(41)), // iow
     puertoHand.caja(pin(42)), // cs
-    // arrows flecha29, flecha30, flecha32, flecha31, flecha33
+#define BLOQUE_CABLES 4
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 5 parallel printer ----
     // impParal; ventana (also in configuration 4)
     impresoraPar.caja(pin(36)), // strobe
     impresoraPar.caja(pin(37)), // busy
-    // arrows flecha27, flecha28; bus bus72
+#define BLOQUE_CABLES 5
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 6 switches and LEDs ----
     // mswitchs, leds
@@ -178,7 +188,9 @@ constexpr Elemento elementos[] = {
     switchesLeds.caja(pin(30)), // 2
     switchesLeds.caja(pin(31)), // 1
     switchesLeds.caja(pin(32)), // 0
-    // buses bus70, bus71
+#define BLOQUE_CABLES 6
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 7: empty ----
 
@@ -204,7 +216,9 @@ constexpr Elemento elementos[] = {
     controlDma.caja(pin(57)), // aen
     controlDma.caja(pin(58)), // int3
     controlDma.caja(pin(59)), // csda
-    // arrows flecha34 to flecha52
+#define BLOQUE_CABLES 9
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 
     // ---- 10 serial port and serial printer ----
     // impSerie
@@ -224,7 +238,9 @@ constexpr Elemento elementos[] = {
     serie.caja(pin(72)), // dsr
     serie.caja(pin(73)), // int2
     serie.caja(pin(74)), // int3
-    // arrows flecha53, flecha54, flecha55, flecha57, flecha56, flecha58 to flecha63
+#define BLOQUE_CABLES 10
+#include "grafico/TablaElementosBuses.inc"
+#undef BLOQUE_CABLES
 };
 // clang-format on
 
@@ -250,22 +266,21 @@ constexpr Cuenta gruposElementos[NUM_BLOQUES] = {
 };
 // clang-format on
 
-// Still to come, block by block (the comments at each place above name them): the memory,
-// decoder, micro-orders, ALU and flags pictures with the CPU; every arrow and bus with the bus
-// network; each device picture with its device.
+// Still to come, block by block (the comments at each place above name them): each device
+// picture with its device.
 // clang-format off
 constexpr Cuenta pendientes[NUM_BLOQUES] = {
-    {0, 2, 18},  // flecha00, flecha01; 18 buses
-    {1, 0, 49},  // mordenes; 49 buses
-    {2, 22, 2},  // botonF10, timer; 22 arrows; bus01, bus69
-    {1, 3, 0},   // pio; 3 arrows
-    {1, 5, 0},   // hand; 5 arrows
-    {2, 2, 1},   // impParal, ventana; 2 arrows; bus72
-    {2, 0, 2},   // mswitchs, leds; bus70, bus71
     {0, 0, 0},   //
     {0, 0, 0},   //
-    {1, 19, 0},  // dma; 19 arrows
-    {2, 11, 0},  // impSerie, usart; 11 arrows
+    {2, 0, 0},   // botonF10, timer
+    {1, 0, 0},   // pio
+    {1, 0, 0},   // hand
+    {2, 0, 0},   // impParal, ventana
+    {2, 0, 0},   // mswitchs, leds
+    {0, 0, 0},   //
+    {0, 0, 0},   //
+    {1, 0, 0},   // dma
+    {2, 0, 0},   // impSerie, usart
 };
 // clang-format on
 
@@ -349,15 +364,14 @@ static_assert(enOrden(), "blocks in order, each with its widgets, arrows and bus
 static_assert(reposoCorrecto(), "the full repaint paints the first members of each kind");
 
 // ---- Placing on a screen -----------------------------------------------------------------------
-// In the order of the screen switch. Still to come: after the pins the paths
-// of flecha00 and flecha01, bus01's record, the paths of bus03 to bus09, bus11, bus10, bus12,
-// bus13, bus14, bus02, bus00, bus15, bus16, bus17, bus18, and on screen 1 in configuration 3 the
-// configuration-3 records of bus06, bus03 and bus01.
+// In the order of the screen switch: the CPU and its registers, memory, the decoder, the
+// indicators and pins, then every wire's path for the screen (and configuration 3's records).
 constexpr ColocaPantalla colocaciones[] = {
     colocaCpuYRegistros,
     colocaMemoria,
     colocaDecodificador,
     colocaIndicadoresYPines,
+    colocaCables,
 };
 
 } // namespace

@@ -46,16 +46,16 @@ TEST_F(Tabla, ConstruidaNoTocaNingunaBanderaYEmpiezaEnLaConfiguracion1) {
 // in 2, block 9 (17) in 3, block 10 (15) in 4. Screen 0 shows blocks 0 and 1, screen 1 blocks 0
 // and 2 to 10. Each part of the machine that adds its elements adds them here too.
 TEST_F(Tabla, CuentasDePresentesPorConfiguracionYDeVisiblesPorPantalla) {
-    const int esperados[5] = {66, 60, 62, 78, 70};
+    const int esperados[5] = {156, 151, 155, 195, 166};
     for (int n : {0, 2, 3, 4, 1}) {
         tablaElementos.cambiaConfiguracion(n, 0);
         EXPECT_EQ(estado.configuracion(), n);
         EXPECT_EQ(presentes(), esperados[n]) << "configuracion " << n;
     }
     tablaElementos.cambiaPantalla(1);
-    EXPECT_EQ(visibles(), 92);
+    EXPECT_EQ(visibles(), 179);
     tablaElementos.cambiaPantalla(0);
-    EXPECT_EQ(visibles(), 31);
+    EXPECT_EQ(visibles(), 101);
 }
 
 TEST_F(Tabla, CadaBloqueEstaEnSusConfiguracionesYEnSusPantallas) {
@@ -67,7 +67,11 @@ TEST_F(Tabla, CadaBloqueEstaEnSusConfiguracionesYEnSusPantallas) {
         tablaElementos.cambiaConfiguracion(n, 0);
         for (int i = 0; i < tablaElementos.numElementos(); ++i) {
             const Elemento& e = tablaElementos.elemento(i);
-            EXPECT_EQ(e.objeto->presente(), configuraciones[e.bloque][n] == '1')
+            // A wire may exist in fewer configurations than its block, never in more.
+            const bool enSuBloque = configuraciones[e.bloque][n] == '1';
+            const bool propia = (e.configuraciones >> n) & 1;
+            EXPECT_TRUE(enSuBloque || !propia) << "elemento " << i << ", bloque " << e.bloque;
+            EXPECT_EQ(e.objeto->presente(), propia && enSuBloque)
                 << "elemento " << i << ", bloque " << e.bloque << ", configuracion " << n;
         }
     }

@@ -24,7 +24,8 @@ std::string volcado(const char* nombre) {
 }
 
 // Draws a copy of a value box with the text it should show as its label, on a clean page, and
-// tells whether the box's rectangle looks the same as in the picture.
+// tells whether the box's rectangle looks the same as in the picture. The wires end on the boxes'
+// edges, so the two pixels next to the edges are left out of the comparison.
 template <class Reference, class Original>
 bool muestra(const std::vector<uint8_t>& imagen, const Original& original, const char* texto, int x1, int y1,
              int x2, int y2) {
@@ -36,7 +37,7 @@ bool muestra(const std::vector<uint8_t>& imagen, const Original& original, const
     referencia.pinta();
     estado.repintaTodo() = 0;
     estado.modoActual() = 3;
-    return sondas::iguales(imagen, sondas::copia(), x1, y1, x2, y2);
+    return sondas::iguales(imagen, sondas::copia(), x1 + 2, y1 + 2, x2 - 2, y2 - 2);
 }
 
 class Tablero : public ::testing::Test {
