@@ -2,12 +2,8 @@
 // `Bus::activa`, put out with `Bus::desactiva`, repainted idle with `Bus::pinta`, read with
 // `Bus::activado`), the arrows `flechaNN` (`BusFlecha::activa` and `desactiva`) and the strobe
 // paths of `redBuses` (`RedBuses::activaTransferencia` and `desactivaTransferencia`). The
-// micro-operations, the sequencer and the control lines name a wire by its number NN.
-//
-// Until the wire objects are in the program, the calls keep the wires' lit flags here, with the
-// rules of the wire classes (a bus is lit from `activa`, drawn or not, until its next repaint; an
-// arrow likewise), so that the control lines that read them are right; nothing is drawn.
-// Main thread only.
+// micro-operations, the sequencer and the control lines name a wire by its number NN; a number
+// that names no wire does nothing and reads as not lit. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +32,6 @@ class CablesProcesador {
     void activaTransferencia(uint32_t origen, int32_t destino);
     void desactivaTransferencia(uint32_t origen, int32_t destino);
 
-  private:
-    static bool valido(int numero, int limite) { return numero >= 0 && numero < limite; }
-
-    bool buses_[NUMERO_BUSES] = {};
-    bool flechas_[NUMERO_FLECHAS] = {};
 };
 
 extern CablesProcesador cablesProcesador;

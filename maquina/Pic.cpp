@@ -1,6 +1,8 @@
 #include "maquina/Pic.h"
 
+#include "grafico/BusFlecha.h"
 #include "grafico/EstadoSimulacion.h"
+#include "grafico/RedBuses.h"
 #include "maquina/LineasControl.h"
 
 namespace {
@@ -170,8 +172,10 @@ void Pic::repinta(RegB& caja) {
 }
 
 void Pic::flechaIntr(bool encendida) {
-    // The INTR arrow is `flecha02` of the bus network (374, 50 to 349, 50): lit with
-    // `BusFlecha::activa`, put out with `BusFlecha::desactiva`. Until the network is in the
-    // program the arrow is not drawn; INTR itself is `nivelIntr_`.
-    (void)encendida;
+    // The INTR arrow is `flecha02` of the bus network (374, 50 to 349, 50); INTR itself is
+    // `nivelIntr_`.
+    if (encendida)
+        flecha02.activa();
+    else
+        flecha02.desactiva();
 }
