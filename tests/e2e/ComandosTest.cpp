@@ -3,8 +3,6 @@
 // answers, F3's recall, and Q ending the program. Each check reads a PNG dump of the page and
 // compares it with the places the picture is drawn at, or with a reference drawn in this process
 // from the values the page should show.
-#include <png.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ArranqueTavix.h"
+#include "PaginaPng.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
@@ -22,38 +21,6 @@ namespace {
 using namespace arranque;
 
 using Pagina = std::vector<uint8_t>;
-
-// The colour indices of an 8-bit indexed PNG of 640x480; empty when it cannot be read.
-Pagina leePng(const fs::path& fichero) {
-    const std::string bytes = leeFichero(fichero);
-    if (bytes.size() < 8) return {};
-    struct Lectura {
-        const std::string* bytes;
-        std::size_t posicion;
-    } lectura{&bytes, 0};
-    Pagina pixeles;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return {};
-    }
-    png_set_read_fn(png, &lectura, [](png_structp p, png_bytep destino, png_size_t n) {
-        auto* l = static_cast<Lectura*>(png_get_io_ptr(p));
-        if (l->posicion + n > l->bytes->size()) png_error(p, "fichero corto");
-        std::copy_n(l->bytes->data() + l->posicion, n, destino);
-        l->posicion += n;
-    });
-    png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
-    const int ancho = static_cast<int>(png_get_image_width(png, info));
-    const int alto = static_cast<int>(png_get_image_height(png, info));
-    png_bytepp filas = png_get_rows(png, info);
-    if (ancho == 640 && alto == 480)
-        for (int y = 0; y < alto; ++y)
-            pixeles.insert(pixeles.end(), filas[y], filas[y] + ancho);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return pixeles;
-}
 
 struct Zona {
     int x1, y1, x2, y2;
@@ -120,7 +87,7 @@ class ComandosTavix : public ::testing::Test {
     Ejecucion ejecuta(const std::string& guion) {
         return ejecutaTavix(carpeta, "tecla INTRO\ninactivo\n" + guion);
     }
-    Pagina volcado(const std::string& nombre) { return leePng(carpeta / (nombre + ".png")); }
+    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
 
     fs::path carpeta;
 };

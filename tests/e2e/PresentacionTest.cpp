@@ -1,7 +1,5 @@
 // The title screen of the real tavix, read back from a PNG dump of the page taken while it waits
 // for a key.
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -9,32 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "ArranqueTavix.h"
+#include "PaginaPng.h"
 
 namespace {
 
 using namespace arranque;
-
-// The colour indices of an 8-bit indexed PNG of 640x480, row by row; empty when it cannot be read.
-std::vector<uint8_t> leePagina(const fs::path& fichero) {
-    std::FILE* f = std::fopen(fichero.c_str(), "rb");
-    if (f == nullptr) return {};
-    std::vector<uint8_t> pixeles;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, f);
-        png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
-        if (png_get_image_width(png, info) == 640 && png_get_image_height(png, info) == 480 &&
-            png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
-            png_bytepp filas = png_get_rows(png, info);
-            for (int y = 0; y < 480; ++y)
-                pixeles.insert(pixeles.end(), filas[y], filas[y] + 640);
-        }
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return pixeles;
-}
 
 struct Zona {
     int x1, y1, x2, y2;

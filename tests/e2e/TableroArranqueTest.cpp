@@ -1,7 +1,6 @@
 // The real tavix, headless: after the title the machine picture of configuration 0 on screen 0,
 // with the console frame, the status panel and the command line's help band, read back from a
 // PNG dump of the page.
-#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,41 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "PaginaPng.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// The colour indices of an 8-bit indexed PNG, row by row; empty when it cannot be read.
-std::vector<uint8_t> leePng(const std::string& fichero, int& ancho, int& alto) {
-    std::ifstream entrada(fichero, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 8) return {};
-    struct Lectura {
-        const std::vector<char>* bytes;
-        std::size_t posicion;
-    } lectura{&bytes, 0};
-    std::vector<uint8_t> pixeles;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return {};
-    }
-    png_set_read_fn(png, &lectura, [](png_structp p, png_bytep destino, png_size_t n) {
-        auto* l = static_cast<Lectura*>(png_get_io_ptr(p));
-        if (l->posicion + n > l->bytes->size()) png_error(p, "fichero corto");
-        std::copy_n(l->bytes->data() + l->posicion, n, destino);
-        l->posicion += n;
-    });
-    png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
-    ancho = static_cast<int>(png_get_image_width(png, info));
-    alto = static_cast<int>(png_get_image_height(png, info));
-    png_bytepp filas = png_get_rows(png, info);
-    for (int y = 0; y < alto; ++y)
-        pixeles.insert(pixeles.end(), filas[y], filas[y] + ancho);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return pixeles;
-}
 
 int cuenta(const std::vector<uint8_t>& p, int x1, int y1, int x2, int y2, int color) {
     int n = 0;
@@ -76,11 +45,8 @@ TEST(TableroArranque, ElVolcadoTrasElTituloMuestraLaMaquinaEnLaConfiguracion0) {
     const fs::path volcado = carpeta / "arranque.png";
     ASSERT_TRUE(fs::exists(volcado));
 
-    int ancho = 0;
-    int alto = 0;
-    const std::vector<uint8_t> p = leePng(volcado.string(), ancho, alto);
-    ASSERT_EQ(ancho, 640);
-    ASSERT_EQ(alto, 480);
+    const std::vector<uint8_t> p = arranque::leePagina(volcado);
+    ASSERT_EQ(p.size(), 640u * 480u);
 
     // The board's dark-blue dots, the CPU box's light-blue dots and its green "CPU" bar.
     EXPECT_GT(cuenta(p, 395, 5, 445, 100, 1), 100);

@@ -260,8 +260,13 @@ void pruebaDentroDeXvfb() {
     EXPECT_EQ(final, inicial);
 
     // Keys and the codes they must give; F11 opens the system menu, whose keys reach nothing.
-    teclea("Next alt+g alt+Insert F10 ctrl+a ntilde BackSpace Tab Return Escape KP_Home F12 F11 a Down "
-           "Escape x");
+    // xdotool types ñ by remapping a spare keycode for a moment; keys sent right behind it can
+    // race with the remapping, so ñ goes alone and the next keys wait for it.
+    teclea("Next alt+g alt+Insert F10 ctrl+a");
+    ASSERT_TRUE(tavix.esperaSalida("c = 1\n")) << tavix.salida();
+    teclea("ntilde");
+    ASSERT_TRUE(tavix.esperaSalida("c = -15\n")) << tavix.salida();
+    teclea("BackSpace Tab Return Escape KP_Home F12 F11 a Down Escape x");
     ASSERT_TRUE(tavix.esperaSalida("getch = 120")) << tavix.salida();
 
     ASSERT_TRUE(pulsaCerrar(std::stoul(ventana)));
