@@ -106,6 +106,24 @@ void EntradaTeclado::terminaLinea(char* linea) {
     pasaAMayusculas(linea);
 }
 
+bool EntradaTeclado::editaLinea(char* linea, int& longitud, int tecla) {
+    switch (tecla) {
+    case TECLA_ESC:
+        longitud = 0;
+        linea[0] = '\0';
+        return false;
+    case TECLA_RETROCESO:
+        if (longitud > 0) linea[--longitud] = '\0';
+        return false;
+    case TECLA_INTRO:
+        terminaLinea(linea);
+        return true;
+    default:
+        anadeCaracter(linea, longitud, tecla);
+        return false;
+    }
+}
+
 int EntradaTeclado::leeLineaComandos(char* linea) {
     int longitud = 0;
     linea[0] = '\0';
@@ -145,18 +163,8 @@ int EntradaTeclado::leeLineaComandos(char* linea) {
         case TECLA_F8:
             alternaPantallaCompleta();
             break;
-        case TECLA_ESC:
-            longitud = 0;
-            linea[0] = '\0';
-            break;
-        case TECLA_RETROCESO:
-            if (longitud > 0) linea[--longitud] = '\0';
-            break;
-        case TECLA_INTRO:
-            terminaLinea(linea);
-            return 0;
         default:
-            anadeCaracter(linea, longitud, tecla);
+            if (editaLinea(linea, longitud, tecla)) return 0;
             break;
         }
         muestraEco(linea, true);
@@ -185,18 +193,8 @@ int EntradaTeclado::leeLineaAnalizador(char* linea) {
         case TECLA_F3:
             recuperaUltimaLinea(linea, longitud);
             break;
-        case TECLA_ESC:
-            longitud = 0;
-            linea[0] = '\0';
-            break;
-        case TECLA_RETROCESO:
-            if (longitud > 0) linea[--longitud] = '\0';
-            break;
-        case TECLA_INTRO:
-            terminaLinea(linea);
-            return 0;
         default:
-            anadeCaracter(linea, longitud, tecla);
+            if (editaLinea(linea, longitud, tecla)) return 0;
             break;
         }
         muestraEco(linea, true);
@@ -210,18 +208,8 @@ char* EntradaTeclado::leeLinea(char* linea) {
     for (;;) {
         const int tecla = sondeaTecla(false);
         switch (tecla) {
-        case TECLA_ESC:
-            longitud = 0;
-            linea[0] = '\0';
-            break;
-        case TECLA_RETROCESO:
-            if (longitud > 0) linea[--longitud] = '\0';
-            break;
-        case TECLA_INTRO:
-            terminaLinea(linea);
-            return linea;
         default:
-            anadeCaracter(linea, longitud, tecla);
+            if (editaLinea(linea, longitud, tecla)) return linea;
             break;
         }
         muestraEco(linea, true);

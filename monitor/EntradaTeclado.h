@@ -49,6 +49,9 @@ class EntradaTeclado {
     // Enter: the echo without the cursor, the console's next line, the line as typed kept for
     // F3, then the trailing blanks and commas cut and the line upper-cased.
     static void terminaLinea(char* linea);
+    // The keys every editor knows: Esc empties the line, Backspace takes its last character off,
+    // Enter ends it (true, after terminaLinea), any other character is appended.
+    static bool editaLinea(char* linea, int& longitud, int tecla);
     // A key for the polling editors; between empty polls the analyser's editor shows its band.
     int sondeaTecla(bool ayudaAnalizador);
 };
