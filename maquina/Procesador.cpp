@@ -117,7 +117,7 @@ void Procesador::ejecutaInstruccion() {
         ayuda.pinta();
     }
     // In the same gap, first the DMA controller's transfer, then the interrupt.
-    if (enganchesMaquina.pideBus() != 0) cedeBus();
+    if (concedeBusAhora()) cedeBus();
     if (pic.intr() != 0 && registroF.bandera(BANDERA_I) != 0) atiendeInterrupcion();
 }
 

@@ -52,6 +52,38 @@ class Procesador {
     // The interrupt acknowledge and the bus grant between instructions.
     void atiendeInterrupcion();
     void cedeBus();
+    // The entry into an interrupt (flags and IP pushed, I cleared, IP from the vector whose
+    // number is in Op1), and the services the simulator itself gives vectors 0, 3, 6 and 7 while
+    // they keep their starting values, after INT n and INT 3.
+    void entraInterrupcion();
+    void serviciosReservados();
+
+    // The DMA controller's transfer steps during a bus grant (`Dma::transfiere` on `dma`): each
+    // step runs the grant's micro-program through the sequencer. Installed by the controller when
+    // it joins the program; until then a grant gives the bus for its one bus cycle alone.
+    using TransfiereDma = void (*)();
+    void instalaTransferenciaDma(TransfiereDma f) { transfiereDma_ = f; }
+    // Whether the bus may be granted now: the DMA controller asks for it, and the configuration
+    // wires it.
+    static bool concedeBusAhora();
+
+    // ---- The register-field decoders of the interpreter --------------------------------------
+
+    // Three bits of IR at the shift (0: bits 0 to 2, 3: bits 3 to 5). Each answers 0 for a field
+    // that the machine lacks (word register 5 to 7): an unrecognised code.
+    static uint32_t registroFuente(unsigned desplazamiento);
+    static uint32_t registroBajo(unsigned desplazamiento);
+    static uint32_t registroAlto(unsigned desplazamiento);
+    // The transfer that writes the register; in byte form it also sets `byteAlto`.
+    static uint32_t registroDestino(unsigned desplazamiento);
+    // The ALU operation of bits 3 to 5 of the byte.
+    static uint32_t operacionAlu(uint8_t octeto);
+
+    // The decode of IR into the mnemonic (0 recognised, 1 "????"), and the operand texts that the
+    // interpreter appends to the instruction text (position 0 alone, 1 first, 2 second).
+    int decodificaMnemonico();
+    void textoOperando(uint32_t operando, unsigned posicion);
+    void textoDestino(uint32_t destino, unsigned posicion);
 
     // ---- The sequencer ----------------------------------------------------------------------
 
@@ -134,6 +166,51 @@ class Procesador {
     void concedeBus(bool concedido) { busConcedido_ = concedido; }
 
   private:
+    // ---- The interpreter's families and its micro-program helpers ----------------------------
+    void grupoSegundoOcteto(uint8_t codigo);
+    void formaRegistro(uint8_t codigo);
+    void formaMemoria(uint8_t codigo);
+    void grupoUnario(uint8_t codigo);
+    void movInmediato(uint8_t codigo);
+    void apilaRegistro(uint8_t codigo);
+    void desapilaRegistro(uint8_t codigo);
+    void llamadaOSalto(bool llamada);
+    void retorno(bool deInterrupcion);
+    void saltoCondicional(uint8_t codigo);
+    void interrupcion(bool int3);
+    void entradaSalida(uint8_t codigo);
+    void esperaHlt();
+    void banderaI(bool activa);
+    // The three pushes of the entry (flags, I cleared, IP), without the vector fetch.
+    void apilaEstado();
+    // The ri paths shown again: the wire to the data buffer, ri's box, the wire to the address
+    // buffer, with bus animation on for the repaint.
+    static void repintaCaminosRi();
+    // The fetch-mode bracket around fetches from the instruction stream.
+    void abreCorchete();
+    void cierraCorchete();
+    // The operand address of a memory form: with [BX] the transfer of BX to ri as a phase start.
+    // Answers how the first read or write after it runs (1 start, 0 continue).
+    unsigned direccionOperando();
+    // The result of a memory form stored where the operand was read.
+    void guardaResultado();
+    // Text of an operand of a memory form: the direct address or [BX].
+    uint32_t textoMemoria() const;
+    // Refuses the instruction: the message with IR, error code 1.
+    void rechaza() { codigoDesconocido(); }
+
+    // The port cycle's device for ri's low byte, when the port can be decoded.
+    static bool puertoValido();
+    // Mode 1 forcing: bus animation on while the display level is 1, put back afterwards.
+    static int iniciaForzado();
+    static void terminaForzado(int anima);
+
+    // The four register-destination transfers, for the register 0 AX, 1 BX, 2 CX, 3 DX.
+    void cargaRegistro(int destino, uint32_t fuente);
+    void cargaOperando(bool primero, uint32_t fuente);
+    // MO_INCREMENTA and MO_DECREMENTA.
+    void pasoRegistro(uint32_t registro, int delta);
+
     // Runs the handler of the code at position i with its argument.
     void ejecutaCodigo(unsigned i);
     // The phase header of instruction stepping, after the wait for F6 when the phase is not the
@@ -162,6 +239,7 @@ class Procesador {
     int mnemonicoCambiado_ = 1;
     int modoElegido_ = 0;
     bool busConcedido_ = false;
+    TransfiereDma transfiereDma_ = nullptr;
 };
 
 extern Procesador procesador;

@@ -1,7 +1,7 @@
 // The commands and keys whose work belongs to parts of the program not written yet: the analyser,
-// the memory, register and port commands, runs and traces, help screens, the demo,
-// stepping, and the serial printer's settings. Until each is written it answers like a command
-// the monitor does not know; each goes from this file when its real handler arrives.
+// the memory, register and port commands, help screens, the demo, and the serial printer's
+// settings. Until each is written it answers like a command the monitor does not know; each goes
+// from this file when its real handler arrives.
 #include "monitor/Monitor.h"
 
 namespace {
@@ -35,27 +35,12 @@ int Monitor::modificaMicroswitchs(const char*) {
 int Monitor::modificaRegistro(const char*) {
     return noReconocido();
 }
-int Monitor::ejecutaPrograma(const char*) {
-    return noReconocido();
-}
-int Monitor::ejecutaTraza(const char*) {
-    return noReconocido();
-}
 int Monitor::muestraAyuda(const char*) {
     return noReconocido();
 }
 
 // F2: ejecutaDemo until it answers non-zero, then restableceTrasDemostracion.
 void Monitor::ejecutaDemostracion() {
-    noReconocido();
-}
-// F6: the console cleared, EJECUCION_INSTRUCCION in colour 14, " " in colour 15 without
-// advancing, pasoInstruccion = 1, one instruction run.
-void Monitor::ejecutaPasoInstruccion() {
-    noReconocido();
-}
-// F7: as F6 with EJECUCION_CICLO and pasoCiclo = 1.
-void Monitor::ejecutaPasoCiclo() {
     noReconocido();
 }
 

@@ -267,14 +267,17 @@ TEST_F(Secuenciador, DireccionYDatoDeUnPuerto) {
     EXPECT_EQ(banco::muestras().back().octeto(1).valor(), 0x00);
     estado.byteAlto() = 1;
     corre({MO_LEE_PUERTO}, {OPD_AH});
-    EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0x98);
-    // From DX above 00FFh: the high byte goes out, and no device takes the data.
+    // The handshake port is not part of this machine: it answers 0, which AH takes.
+    EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0x00);
+    EXPECT_EQ(registroAX.valor(), 0x0076);
+    // From DX above 00FFh: the high byte goes out, and no device takes the data, so the data
+    // lines keep what they held.
     estado.direccionDirecta() = 0;
     estado.byteAlto() = 0;
     corre({MO_DIRECCION_PUERTO}, {0});
     EXPECT_EQ(banco::muestras().back().octeto(1).valor(), 0x01);
     corre({MO_AL_A_BUFFER}, {0});
-    EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0x98);
+    EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0x00);
     registroRI = 0x0041;
     corre({MO_AL_A_BUFFER}, {0});
     EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0x76);

@@ -47,7 +47,7 @@ class ComandosModo : public ::testing::Test {
         return m.empty() ? std::vector<std::string>{} : std::vector<std::string>{m};
     }
 
-    RelojFalso reloj;
+    RelojSondeo reloj;
 };
 
 TEST_F(ComandosModo, ModosDeEjecucion) {

@@ -35,7 +35,7 @@ TEST_F(EntradaTecladoHilos, EsperaTeclaSinTeclaAcabaAlLlegarElSegundoLimite) {
     // Started at the very start of a second the wait lasts the whole 8 seconds, at its very end
     // just over 7; every poll that finds nothing sleeps 1 ms.
     for (long long inicio : {1000000LL, 1000999LL}) {
-        RelojFalso reloj(inicio);
+        RelojSondeo reloj(inicio);
         EXPECT_EQ(entradaTeclado.esperaTecla(8), 0);
         EXPECT_EQ(reloj.segundos(), inicio / 1000 + 8);
         EXPECT_EQ(reloj.dormido(), (inicio / 1000 + 8) * 1000 - inicio);
@@ -44,7 +44,7 @@ TEST_F(EntradaTecladoHilos, EsperaTeclaSinTeclaAcabaAlLlegarElSegundoLimite) {
 }
 
 TEST_F(EntradaTecladoHilos, EsperaTeclaDevuelveEnSeguidaLaTeclaPendienteYLaConsume) {
-    RelojFalso reloj;
+    RelojSondeo reloj;
     pulsa({'x'});
     EXPECT_EQ(entradaTeclado.esperaTecla(8), 'x');
     EXPECT_EQ(reloj.pausas(), 0);
@@ -52,7 +52,7 @@ TEST_F(EntradaTecladoHilos, EsperaTeclaDevuelveEnSeguidaLaTeclaPendienteYLaConsu
 }
 
 TEST_F(EntradaTecladoHilos, EsperaTeclaEntreDescartaLasTeclasFueraDeRango) {
-    RelojFalso reloj;
+    RelojSondeo reloj;
     pulsa({'0', '9', 'a', '2', '3'});
     EXPECT_EQ(entradaTeclado.esperaTeclaEntre(7, '1', '3'), '2');
     EXPECT_EQ(reloj.pausas(), 0);

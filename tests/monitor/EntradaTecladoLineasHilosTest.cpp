@@ -42,7 +42,7 @@ class LineasHilos : public ::testing::Test {
     static std::string ultima() { return teclado.ultimaLinea(); }
 
     char linea[60] = {};
-    RelojFalso reloj;
+    RelojSondeo reloj;
 };
 
 TEST_F(LineasHilos, IntroRecortaBlancosYComasFinalesYPasaAMayusculas) {

@@ -39,7 +39,7 @@ class MonitorHilos : public ::testing::Test {
         ASSERT_TRUE(TeclasFalsas::esperaLector());
     }
 
-    RelojFalso reloj;
+    RelojSondeo reloj;
 };
 
 TEST_F(MonitorHilos, UnaLineaSeEjecutaYSuEcoQuedaEncimaDeLaRespuesta) {

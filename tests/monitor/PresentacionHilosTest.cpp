@@ -55,7 +55,7 @@ TEST_F(PresentacionHilos, UnaTeclaAcabaLaEsperaYNoPasaALaLineaDeOrdenes) {
     ASSERT_TRUE(TeclasFalsas::esperaLector());
     TeclasFalsas::pulsa('x');
     ASSERT_TRUE(TeclasFalsas::esperaLector());
-    RelojFalso reloj;
+    RelojSondeo reloj;
     muestraPresentacion();
     EXPECT_EQ(reloj.pausas(), 0);
     EXPECT_EQ(pixelesNoNegros(), 0);

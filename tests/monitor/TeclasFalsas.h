@@ -82,11 +82,11 @@ class TeclasFalsas {
 };
 
 // Calendar time that only moves when the program sleeps; installed while the object lives.
-class RelojFalso final : public Reloj {
+class RelojSondeo final : public Reloj {
   public:
     // Time starts at `milisegundos` past the epoch.
-    explicit RelojFalso(long long milisegundos = 1000000) : ms_(milisegundos) { Reloj::instala(this); }
-    ~RelojFalso() { Reloj::instala(nullptr); }
+    explicit RelojSondeo(long long milisegundos = 1000000) : ms_(milisegundos) { Reloj::instala(this); }
+    ~RelojSondeo() { Reloj::instala(nullptr); }
 
     void duerme(int ms) override {
         ms_ += ms;
