@@ -1,5 +1,6 @@
-// Base of the drawing commands. A command object holds no data; a submission pairs it with a heap
-// record of parameters, and the drawing queue later hands that record back either to `ejecuta`
+// Base of the drawing commands. A command object holds no data; a submission pairs it with a
+// record of parameters (on the heap, or for the commands of the simulation's hot loop in the
+// command's own fixed store), and the drawing queue later hands that record back either to `ejecuta`
 // (draw, then release the record) or, when the queue drops it unperformed, to `libera` (release
 // the record and whatever it owns, without drawing).
 //
