@@ -156,6 +156,11 @@ void Procesador::terminaEjecucion() {
     ejecutaBuzon();
     fijaMnemonico(SIN_MNEMONICO);
     estado.modoActual() = 0;
+    // In fast and timing-diagram runs every memory access cleared the windows' marks without
+    // drawing; marked again, the repaint shows the windows where the CPU left them, with the bytes
+    // it wrote.
+    memoria.fijaBloque1(memoria.direccionBloque1());
+    memoria.marcaDireccion(memoria.direccionBloque2());
     tablaElementos.pintaCajas();
     tablaElementos.pintaFlechas();
     tablaElementos.pintaBuses();

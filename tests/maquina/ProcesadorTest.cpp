@@ -241,6 +241,33 @@ TEST_F(EjecucionProcesador, EscTerminaLosCiclosOciososAunqueElPuertoSerieNoAcabe
     EXPECT_EQ(estado.pasoCiclo().load(), 0);
 }
 
+// A fast run paints nothing, and each memory access clears the window's mark; the repaint at the
+// run's end still shows the window where the CPU left it, with the bytes it wrote (both windows).
+TEST_F(EjecucionProcesador, AlTerminarLasVentanasDeMemoriaMuestranLoQueDejoLaEjecucion) {
+    estado.segundoBloque() = 1;
+    colocaMemoria(0);
+    memoria.direccionBloque1() = 0x2000;
+    memoria.direccionBloque2() = 0x3000;
+    estado.repintaTodo() = 1;
+    estado.modoActual() = 3;
+    memoria.pinta();
+    estado.repintaTodo() = 0;
+    ASSERT_STREQ(memoria.fila(4).etiqueta().texto(), "2000 90");
+    ASSERT_STREQ(memoria.fila(13).etiqueta().texto(), "3000 00");
+    // MOV AL,5Ah; MOV [3000h],AL.
+    const uint8_t codigo[] = {0xB0, 0x5A, 0x88, 0x06, 0x00, 0x30};
+    for (std::size_t i = 0; i < sizeof codigo; ++i)
+        memoria.octeto(static_cast<uint16_t>(0x2000 + i)) = codigo[i];
+    procesador.ejecuta(2);
+    EXPECT_EQ(memoria.direccionBloque1(), 0x3000);
+    EXPECT_STREQ(memoria.fila(4).etiqueta().texto(), "3000 5A");
+    EXPECT_STREQ(memoria.fila(0).etiqueta().texto(), "2FFC 00");
+    EXPECT_STREQ(memoria.fila(13).etiqueta().texto(), "3000 5A");
+    EXPECT_EQ(memoria.repinta1(), 0);
+    EXPECT_EQ(memoria.repinta2(), 0);
+    estado.segundoBloque() = 0;
+}
+
 TEST_F(EjecucionProcesador, EsperasPausadasPorNivelYVelocidad) {
     RelojFalso reloj;
     estado.activaEspera();
