@@ -39,6 +39,7 @@ bench: build
 FUZZ_FLAGS = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I.
 
 fuzz:
+	@tools/instala-dependencias.sh clang libclang-rt-14-dev
 	mkdir -p $(BUILD)/fuzz/corpus $(BUILD)/fuzz/corpus-ejecutable
 	clang++ $(FUZZ_FLAGS) \
 		montador/fuzz/FuzzLectorRegistros.cpp montador/LectorRegistros.cpp \
