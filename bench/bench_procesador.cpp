@@ -4,45 +4,18 @@
 // counts the heap allocations made inside the timed loop: the hot loop makes none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
-#include "grafico/EstadoSimulacion.h"
 #include "grafico/Tablero.h"
 #include "maquina/Memoria.h"
 #include "maquina/MicroOperacion.h"
 #include "maquina/Procesador.h"
+#include "tests/maquina/BucleRapido.h"
+#include "tests/maquina/ReservasContadas.h"
 
 namespace {
 
-std::atomic<long long> reservas{0};
-
-} // namespace
-
-// Out of line, so that the compiler pairs every new with this delete and not with free.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    reservas.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
-
-void rapido() {
-    estado.modoEjecucion() = 4;
-    estado.modoActual() = 4;
-    estado.modoCronogramas() = 0;
-    estado.pasoCiclo() = 0;
-    estado.pasoInstruccion() = 0;
-}
+using reservasContadas::reservas;
 
 constexpr uint32_t codigosCiclos[] = {MO_DIRECCION,    MO_LECTURA,         MO_LEE_MEMORIA,
                                       MO_DESDE_BUFFER, MO_DIRECCION,       MO_A_BUFFER,
@@ -51,10 +24,11 @@ constexpr uint32_t argumentosCiclos[] = {OPD_IP, OPD_MEMORIA, 0, OPD_AL, OPD_SP,
 constexpr int MICROOPERACIONES_CICLOS = 8;
 
 void BM_CiclosDeMemoria(benchmark::State& s) {
-    rapido();
+    bucleRapido::modoRapido();
     registroIP = 0x2000;
     registroSP = 0x7FFE;
     procesador.fijaMicroprograma(codigosCiclos, argumentosCiclos);
+    reservasContadas::contando = true;
     const long long antes = reservas.load();
     for (auto _ : s)
         procesador.ejecutaMicroprograma(0);
@@ -64,9 +38,10 @@ void BM_CiclosDeMemoria(benchmark::State& s) {
 BENCHMARK(BM_CiclosDeMemoria);
 
 void BM_Instrucciones(benchmark::State& s) {
-    rapido();
+    bucleRapido::modoRapido();
     for (uint32_t d = 0; d < Memoria::TAMANO; ++d)
         memoria.octeto(d) = 0x90;
+    reservasContadas::contando = true;
     const long long antes = reservas.load();
     for (auto _ : s)
         procesador.ejecutaInstruccion();

@@ -1,0 +1,46 @@
+// A small loop of memory, ALU and jump instructions run in fast mode (display level 4), for the
+// benchmark of instructions per second and the test that the hot loop allocates nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/Tablero.h"
+#include "maquina/Memoria.h"
+#include "maquina/RegF.h"
+
+namespace bucleRapido {
+
+// 2000h MOV AX,[BX]; ADD AX,CX; MOV [BX],AX; INC CX; CMP CX,AX; JNZ 2000h; JMP 2000h. The two
+// memory moves end with the clean-up repaint of the CPU's three background patches.
+constexpr uint8_t programa[] = {0x8B, 0x07, 0x03, 0xC1, 0x89, 0x07, 0xFF, 0xC1,
+                                0x3B, 0xC8, 0x75, 0xF4, 0xE9, 0x00, 0x20};
+
+// Fast mode at display level 4, no stepping, configuration 0.
+inline void modoRapido() {
+    estado.modoEjecucion() = 4;
+    estado.modoActual() = 4;
+    estado.modoCronogramas() = 0;
+    estado.pasoCiclo() = 0;
+    estado.pasoInstruccion() = 0;
+}
+
+// The loop at 2000h with the word it sums at 3000h, and the registers it starts from.
+inline void prepara() {
+    modoRapido();
+    estado.configuracion() = 0;
+    estado.abortar() = 0;
+    for (std::size_t i = 0; i < sizeof programa; ++i)
+        memoria.octeto(static_cast<uint16_t>(0x2000 + i)) = programa[i];
+    memoria.octeto(0x3000) = 0;
+    memoria.octeto(0x3001) = 0;
+    registroIP = 0x2000;
+    registroAX = 0;
+    registroBX = 0x3000;
+    registroCX = 0;
+    registroSP = 0x8000;
+    registroF = 0x0200;
+}
+
+} // namespace bucleRapido
