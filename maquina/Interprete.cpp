@@ -17,6 +17,7 @@
 #include "maquina/Decodificador.h"
 #include "maquina/InterpreteDatos.h"
 #include "maquina/MicroOperacion.h"
+#include "maquina/Microprograma.h"
 #include "maquina/Pic.h"
 #include "maquina/Procesador.h"
 #include "maquina/ProcesadorDatos.h"
@@ -29,83 +30,6 @@ namespace {
 constexpr uint16_t BIT_I = 0x0200;
 // The vector address of INT 3, which it loads into ri itself.
 constexpr uint16_t DIRECCION_VECTOR_3 = 0x000C;
-
-void corre(Plantilla& p, unsigned primero, int desde = 0) {
-    procesador.fijaMicroprograma(p.codigos + desde, p.argumentos + desde);
-    procesador.ejecutaMicroprograma(primero);
-}
-
-// Reads at IP (or SP) into d, then the register plus 1.
-void lee(uint32_t registro, uint32_t d, unsigned primero) {
-    Plantilla& p = plantillaLectura;
-    p.argumentos[0] = registro;
-    p.argumentos[4] = registro;
-    p.argumentos[3] = d;
-    p.codigos[4] = MO_INCREMENTA;
-    corre(p, primero);
-}
-
-void leeRi(uint32_t d, bool incrementa, unsigned primero) {
-    Plantilla& p = plantillaLecturaRi;
-    p.argumentos[3] = d;
-    p.codigos[4] = incrementa ? uint32_t{MO_INCREMENTA} : 0u;
-    corre(p, primero);
-}
-
-void escribeRi(uint32_t s, bool incrementa, unsigned primero) {
-    Plantilla& p = plantillaEscritura;
-    p.argumentos[1] = s;
-    p.codigos[4] = incrementa ? uint32_t{MO_INCREMENTA} : 0u;
-    corre(p, primero);
-}
-
-// A push: r - 1, the byte s written at r, and r + 1 when asked (r is SP or ri).
-void apila(uint32_t r, uint32_t s, bool incrementa, unsigned primero) {
-    Plantilla& p = plantillaApila;
-    p.argumentos[0] = r;
-    p.argumentos[1] = r;
-    p.argumentos[2] = s;
-    p.codigos[5] = incrementa ? uint32_t{MO_INCREMENTA} : 0u;
-    corre(p, primero);
-}
-
-// The last five codes of the push: the byte s written at ri.
-void escribePila(uint32_t s, unsigned primero) {
-    Plantilla& p = plantillaApila;
-    p.argumentos[1] = OPD_RI;
-    p.argumentos[2] = s;
-    p.codigos[5] = 0;
-    corre(p, primero, POSICION_ESCRITURA_PILA);
-}
-
-void transfiere(uint32_t codigo, uint32_t argumento, unsigned primero) {
-    plantillaTransferencia.codigos[0] = codigo;
-    plantillaTransferencia.argumentos[0] = argumento;
-    corre(plantillaTransferencia, primero);
-}
-
-void operando(uint32_t codigo, uint32_t fuente, unsigned primero) {
-    plantillaOperando.codigos[0] = codigo;
-    plantillaOperando.argumentos[0] = fuente;
-    corre(plantillaOperando, primero);
-}
-
-void opera(uint32_t operacion, unsigned primero) {
-    plantillaOperacion.argumentos[0] = operacion;
-    corre(plantillaOperacion, primero);
-}
-
-void resultado(uint32_t codigo, unsigned primero) {
-    plantillaResultado.codigos[0] = codigo;
-    plantillaResultado.argumentos[0] = OPD_RES;
-    corre(plantillaResultado, primero);
-}
-
-void puerto(Plantilla& p, int posicionOctetos, uint32_t octeto, bool incrementa, unsigned primero) {
-    p.argumentos[posicionOctetos] = octeto;
-    p.codigos[6] = incrementa ? uint32_t{MO_INCREMENTA} : 0u;
-    corre(p, primero);
-}
 
 bool palabra() {
     return estado.operandoPalabra() == 1;
@@ -184,7 +108,7 @@ void Procesador::cierraCorchete() {
 
 unsigned Procesador::direccionOperando() {
     if (estado.direccionDirecta() == 1) return 1;
-    transfiere(MO_A_RI, OPD_BX_A_RI, 1);
+    Microprograma::transfiere(MO_A_RI, OPD_BX_A_RI, 1);
     return 0;
 }
 
@@ -192,12 +116,12 @@ void Procesador::guardaResultado() {
     // A word operand read from memory left ri at its high byte: back one, the low byte, forward
     // one, the high byte.
     if (palabra()) {
-        apila(OPD_RI, OPD_RES_BAJO, true, 1);
+        Microprograma::apila(OPD_RI, OPD_RES_BAJO, true, 1);
         estado.limpiaBuses() = 1;
-        escribePila(OPD_RES_ALTO, 0);
+        Microprograma::escribePila(OPD_RES_ALTO, 0);
     } else {
         estado.limpiaBuses() = 1;
-        escribePila(OPD_RES_BAJO, 1);
+        Microprograma::escribePila(OPD_RES_BAJO, 1);
     }
 }
 
@@ -208,7 +132,7 @@ uint32_t Procesador::textoMemoria() const {
 // ---- The fetch and the opcode switch -------------------------------------------------------------
 
 void Procesador::buscaInstruccion() {
-    corre(plantillaBusqueda, estado.segundoOcteto() == 0 ? 1 : 0);
+    Microprograma::corre(plantillaBusqueda, estado.segundoOcteto() == 0 ? 1 : 0);
 }
 
 void Procesador::interpretaCodigo() {
@@ -235,7 +159,7 @@ void Procesador::interpretaCodigo() {
         entradaSalida(c);
     } else if (c == 0x90) {
         // NOP: nothing is shown and nothing moves.
-        corre(plantillaVacia, 0);
+        Microprograma::corre(plantillaVacia, 0);
     } else if (c == 0xF4) {
         esperaHlt();
     } else if (c == 0xFA || c == 0xFB) {
@@ -283,7 +207,7 @@ void Procesador::formaRegistro(uint8_t c) {
         textoDestino(destino, TextoOperando::PRIMERO);
         textoOperando(fuente, TextoOperando::SEGUNDO);
         fijaFase(FASE_ENTRE_REGISTROS);
-        transfiere(registroDestino(3), fuente, 1);
+        Microprograma::transfiere(registroDestino(3), fuente, 1);
         return;
     }
     if (c == 0x80 || c == 0x81) {
@@ -293,17 +217,17 @@ void Procesador::formaRegistro(uint8_t c) {
         textoOperando(palabra() ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
         fijaFase(FASE_OPERANDO_INMEDIATO);
         abreCorchete();
-        lee(OPD_IP, OPD_OP2_BAJO, 1);
-        if (palabra()) lee(OPD_IP, OPD_OP2_ALTO, 0);
+        Microprograma::lee(OPD_IP, OPD_OP2_BAJO, 1);
+        if (palabra()) Microprograma::lee(OPD_IP, OPD_OP2_ALTO, 0);
         cierraCorchete();
         fijaFase(FASE_OPERANDO_REGISTRO);
-        operando(MO_A_OP1, r, 1);
+        Microprograma::operando(MO_A_OP1, r, 1);
         const uint32_t op = operacionAlu(ir());
         fijaFase(FASE_ALU);
-        opera(op, 1);
+        Microprograma::opera(op, 1);
         if (op == ALU_CMP) return;
         fijaFase(FASE_RESULTADO_REGISTRO);
-        resultado(registroDestino(0), 1);
+        Microprograma::resultado(registroDestino(0), 1);
         return;
     }
     // The ALU, register with register.
@@ -313,15 +237,15 @@ void Procesador::formaRegistro(uint8_t c) {
     textoOperando(r1, TextoOperando::PRIMERO);
     textoOperando(r2, TextoOperando::SEGUNDO);
     fijaFase(FASE_OPERANDO1_REGISTRO);
-    operando(MO_A_OP1, r1, 1);
+    Microprograma::operando(MO_A_OP1, r1, 1);
     fijaFase(FASE_OPERANDO2_REGISTRO);
-    operando(MO_A_OP2, r2, 1);
+    Microprograma::operando(MO_A_OP2, r2, 1);
     const uint32_t op = operacionAlu(codigoOperacion_);
     fijaFase(FASE_ALU);
-    opera(op, 1);
+    Microprograma::opera(op, 1);
     if (op == ALU_CMP) return;
     fijaFase(FASE_RESULTADO_REGISTRO);
-    resultado(registroDestino(3), 1);
+    Microprograma::resultado(registroDestino(3), 1);
 }
 
 void Procesador::formaMemoria(uint8_t c) {
@@ -329,8 +253,8 @@ void Procesador::formaMemoria(uint8_t c) {
     repintaCaminosRi();
     if (estado.direccionDirecta() == 1) {
         abreCorchete();
-        lee(OPD_IP, OPD_RI_BAJO, 1);
-        lee(OPD_IP, OPD_RI_ALTO, 0);
+        Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
+        Microprograma::lee(OPD_IP, OPD_RI_ALTO, 0);
         cierraCorchete();
     }
     const bool w = palabra();
@@ -340,17 +264,17 @@ void Procesador::formaMemoria(uint8_t c) {
         textoOperando(w ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
         fijaFase(FASE_OPERANDO_INMEDIATO);
         abreCorchete();
-        lee(OPD_IP, OPD_OP2_BAJO, 1);
-        if (w) lee(OPD_IP, OPD_OP2_ALTO, 0);
+        Microprograma::lee(OPD_IP, OPD_OP2_BAJO, 1);
+        if (w) Microprograma::lee(OPD_IP, OPD_OP2_ALTO, 0);
         cierraCorchete();
         fijaFase(FASE_OPERANDO_MEMORIA);
         const unsigned primero = direccionOperando();
-        leeRi(OPD_OP1_BAJO, w, primero);
-        if (w) leeRi(OPD_OP1_ALTO, false, 0);
+        Microprograma::leeRi(OPD_OP1_BAJO, w, primero);
+        if (w) Microprograma::leeRi(OPD_OP1_ALTO, false, 0);
         const uint32_t op = operacionAlu(ir());
         fijaFase(FASE_ALU);
         if (op == ALU_CMP) estado.limpiaBuses() = 1;
-        opera(op, 1);
+        Microprograma::opera(op, 1);
         if (op == ALU_CMP) return;
         fijaFase(FASE_RESULTADO_MEMORIA);
         guardaResultado();
@@ -370,18 +294,18 @@ void Procesador::formaMemoria(uint8_t c) {
         estado.animaBuses() = anima;
         fijaFase(FASE_OPERANDO_MEMORIA);
         abreCorchete();
-        lee(OPD_IP, OPD_ID_BAJO, 1);
-        if (w) lee(OPD_IP, OPD_ID_ALTO, 0);
+        Microprograma::lee(OPD_IP, OPD_ID_BAJO, 1);
+        if (w) Microprograma::lee(OPD_IP, OPD_ID_ALTO, 0);
         cierraCorchete();
         fijaFase(FASE_ALMACENA_OPERANDO);
         const unsigned primero = direccionOperando();
         if (w) {
-            escribeRi(OPD_ID_BAJO, true, primero);
+            Microprograma::escribeRi(OPD_ID_BAJO, true, primero);
             estado.limpiaBuses() = 1;
-            escribeRi(OPD_ID_ALTO, false, 0);
+            Microprograma::escribeRi(OPD_ID_ALTO, false, 0);
         } else {
             estado.limpiaBuses() = 1;
-            escribeRi(OPD_ID_BAJO, false, primero);
+            Microprograma::escribeRi(OPD_ID_BAJO, false, primero);
         }
         return;
     }
@@ -403,20 +327,20 @@ void Procesador::formaMemoria(uint8_t c) {
         const unsigned primero = direccionOperando();
         if (w) {
             if (aRegistro)
-                leeRi(registroBajo(3), true, primero);
+                Microprograma::leeRi(registroBajo(3), true, primero);
             else
-                escribeRi(registroBajo(3), true, primero);
+                Microprograma::escribeRi(registroBajo(3), true, primero);
             estado.limpiaBuses() = 1;
             if (aRegistro)
-                leeRi(registroAlto(3), false, 0);
+                Microprograma::leeRi(registroAlto(3), false, 0);
             else
-                escribeRi(registroAlto(3), false, 0);
+                Microprograma::escribeRi(registroAlto(3), false, 0);
         } else {
             estado.limpiaBuses() = 1;
             if (aRegistro)
-                leeRi(r, false, primero);
+                Microprograma::leeRi(r, false, primero);
             else
-                escribeRi(r, false, primero);
+                Microprograma::escribeRi(r, false, primero);
         }
         return;
     }
@@ -433,13 +357,13 @@ void Procesador::formaMemoria(uint8_t c) {
     }
     fijaFase(FASE_OPERANDO_MEMORIA);
     const unsigned primero = direccionOperando();
-    leeRi(aMemoria ? OPD_OP1_BAJO : OPD_OP2_BAJO, w, primero);
-    if (w) leeRi(aMemoria ? OPD_OP1_ALTO : OPD_OP2_ALTO, false, 0);
+    Microprograma::leeRi(aMemoria ? OPD_OP1_BAJO : OPD_OP2_BAJO, w, primero);
+    if (w) Microprograma::leeRi(aMemoria ? OPD_OP1_ALTO : OPD_OP2_ALTO, false, 0);
     fijaFase(FASE_OPERANDO_REGISTRO);
-    operando(aMemoria ? MO_A_OP2 : MO_A_OP1, r, 1);
+    Microprograma::operando(aMemoria ? MO_A_OP2 : MO_A_OP1, r, 1);
     fijaFase(FASE_ALU);
     if (op == ALU_CMP) estado.limpiaBuses() = 1;
-    opera(op, 1);
+    Microprograma::opera(op, 1);
     if (op == ALU_CMP) return;
     if (aMemoria) {
         fijaFase(FASE_RESULTADO_MEMORIA);
@@ -447,7 +371,7 @@ void Procesador::formaMemoria(uint8_t c) {
     } else {
         fijaFase(FASE_RESULTADO_REGISTRO);
         estado.limpiaBuses() = 1;
-        resultado(registroDestino(3), 1);
+        Microprograma::resultado(registroDestino(3), 1);
     }
 }
 
@@ -471,11 +395,11 @@ void Procesador::grupoUnario(uint8_t c) {
         if (r == 0 || op == 0) return rechaza();
         textoOperando(r, TextoOperando::UNICO);
         fijaFase(FASE_OPERANDO_REGISTRO);
-        operando(MO_A_OP1, r, 1);
+        Microprograma::operando(MO_A_OP1, r, 1);
         fijaFase(FASE_ALU);
-        opera(op, 1);
+        Microprograma::opera(op, 1);
         fijaFase(FASE_RESULTADO_REGISTRO);
-        resultado(registroDestino(0), 1);
+        Microprograma::resultado(registroDestino(0), 1);
         return;
     }
     if ((m & 0xC6) != 0x06 || (m & 0x38) > 0x18) return rechaza();
@@ -488,16 +412,16 @@ void Procesador::grupoUnario(uint8_t c) {
     repintaCaminosRi();
     if (directa) {
         abreCorchete();
-        lee(OPD_IP, OPD_RI_BAJO, 1);
-        lee(OPD_IP, OPD_RI_ALTO, 0);
+        Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
+        Microprograma::lee(OPD_IP, OPD_RI_ALTO, 0);
         cierraCorchete();
     }
     fijaFase(FASE_OPERANDO_MEMORIA);
     const unsigned primero = direccionOperando();
-    leeRi(OPD_OP1_BAJO, w, primero);
-    if (w) leeRi(OPD_OP1_ALTO, false, 0);
+    Microprograma::leeRi(OPD_OP1_BAJO, w, primero);
+    if (w) Microprograma::leeRi(OPD_OP1_ALTO, false, 0);
     fijaFase(FASE_ALU);
-    opera(operaciones[(m >> 3) & 3], 1);
+    Microprograma::opera(operaciones[(m >> 3) & 3], 1);
     fijaFase(FASE_RESULTADO_MEMORIA);
     guardaResultado();
 }
@@ -514,10 +438,10 @@ void Procesador::movInmediato(uint8_t c) {
     fijaFase(FASE_OPERANDO_MEMORIA);
     abreCorchete();
     if (w) {
-        lee(OPD_IP, registroBajo(0), 1);
-        lee(OPD_IP, registroAlto(0), 0);
+        Microprograma::lee(OPD_IP, registroBajo(0), 1);
+        Microprograma::lee(OPD_IP, registroAlto(0), 0);
     } else {
-        lee(OPD_IP, r, 1);
+        Microprograma::lee(OPD_IP, r, 1);
     }
     cierraCorchete();
 }
@@ -532,12 +456,12 @@ void Procesador::apilaRegistro(uint8_t c) {
         // itself changes between the two stores.
         registroID = static_cast<uint16_t>(registroSP.valor() - 2);
         registroID.pinta();
-        apila(OPD_SP, OPD_ID_ALTO, false, 1);
-        apila(OPD_SP, OPD_ID_BAJO, false, 0);
+        Microprograma::apila(OPD_SP, OPD_ID_ALTO, false, 1);
+        Microprograma::apila(OPD_SP, OPD_ID_BAJO, false, 0);
         return;
     }
-    apila(OPD_SP, flags ? OPD_RF_ALTO : registroAlto(0), false, 1);
-    apila(OPD_SP, flags ? OPD_RF_BAJO : registroBajo(0), false, 0);
+    Microprograma::apila(OPD_SP, flags ? OPD_RF_ALTO : registroAlto(0), false, 1);
+    Microprograma::apila(OPD_SP, flags ? OPD_RF_BAJO : registroBajo(0), false, 0);
 }
 
 void Procesador::desapilaRegistro(uint8_t c) {
@@ -548,14 +472,14 @@ void Procesador::desapilaRegistro(uint8_t c) {
     if (c == 0x5C) {
         // POP SP: the word through id, so that both reads come from the old stack; SP is then
         // the word popped, as on the 8088.
-        lee(OPD_SP, OPD_ID_BAJO, 1);
-        lee(OPD_SP, OPD_ID_ALTO, 0);
+        Microprograma::lee(OPD_SP, OPD_ID_BAJO, 1);
+        Microprograma::lee(OPD_SP, OPD_ID_ALTO, 0);
         registroSP = registroID.valor();
         registroSP.pinta();
         return;
     }
-    lee(OPD_SP, flags ? OPD_RF_BAJO : registroBajo(0), 1);
-    lee(OPD_SP, flags ? OPD_RF_ALTO : registroAlto(0), 0);
+    Microprograma::lee(OPD_SP, flags ? OPD_RF_BAJO : registroBajo(0), 1);
+    Microprograma::lee(OPD_SP, flags ? OPD_RF_ALTO : registroAlto(0), 0);
 }
 
 void Procesador::llamadaOSalto(bool llamada) {
@@ -564,27 +488,27 @@ void Procesador::llamadaOSalto(bool llamada) {
     repintaCaminosRi();
     fijaFase(FASE_INFORMACION_OPERANDO);
     abreCorchete();
-    lee(OPD_IP, OPD_RI_BAJO, 1);
-    lee(OPD_IP, OPD_RI_ALTO, 0);
+    Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
+    Microprograma::lee(OPD_IP, OPD_RI_ALTO, 0);
     cierraCorchete();
     if (llamada) {
         fijaFase(FASE_ALMACENA_IP);
-        apila(OPD_SP, OPD_IP_ALTO, false, 1);
-        apila(OPD_SP, OPD_IP_BAJO, false, 0);
+        Microprograma::apila(OPD_SP, OPD_IP_ALTO, false, 1);
+        Microprograma::apila(OPD_SP, OPD_IP_BAJO, false, 0);
     }
     fijaFase(FASE_ACTUALIZA_IP);
     estado.limpiaBuses() = 1;
-    transfiere(MO_A_RI, OPD_RI_A_IP, 1);
+    Microprograma::transfiere(MO_A_RI, OPD_RI_A_IP, 1);
 }
 
 void Procesador::retorno(bool deInterrupcion) {
     fijaFase(FASE_ACTUALIZA_IP);
-    lee(OPD_SP, OPD_IP_BAJO, 1);
-    lee(OPD_SP, OPD_IP_ALTO, 0);
+    Microprograma::lee(OPD_SP, OPD_IP_BAJO, 1);
+    Microprograma::lee(OPD_SP, OPD_IP_ALTO, 0);
     if (!deInterrupcion) return;
     fijaFase(FASE_ACTUALIZA_FLAGS);
-    lee(OPD_SP, OPD_RF_BAJO, 1);
-    lee(OPD_SP, OPD_RF_ALTO, 0);
+    Microprograma::lee(OPD_SP, OPD_RF_BAJO, 1);
+    Microprograma::lee(OPD_SP, OPD_RF_ALTO, 0);
 }
 
 void Procesador::saltoCondicional(uint8_t c) {
@@ -598,28 +522,22 @@ void Procesador::saltoCondicional(uint8_t c) {
     // The displacement into Op2; IP stays on it.
     fijaFase(FASE_INFORMACION_OPERANDO);
     abreCorchete();
-    Plantilla& p = plantillaLectura;
-    p.argumentos[0] = OPD_IP;
-    p.argumentos[4] = OPD_IP;
-    p.argumentos[3] = OPD_OP2;
-    p.codigos[4] = 0;
-    corre(p, 1);
-    p.codigos[4] = MO_INCREMENTA;
+    Microprograma::lee(OPD_IP, OPD_OP2, 1, false);
     cierraCorchete();
 
     // IP past the displacement by the increment handler alone, without an after-step.
     if (!salta) {
         fijaFase(FASE_ACTUALIZA_IP);
         estado.limpiaBuses() = 1;
-        corre(plantillaVacia, 1);
+        Microprograma::corre(plantillaVacia, 1);
         incrementa(OPD_IP);
         return;
     }
     incrementa(OPD_IP);
     fijaFase(FASE_ACTUALIZA_IP);
-    operando(MO_A_OP1, OPD_IP, 1);
-    opera(ALU_SALTO, 0);
-    transfiere(MO_A_RI, OPD_RES_A_IP, 0);
+    Microprograma::operando(MO_A_OP1, OPD_IP, 1);
+    Microprograma::opera(ALU_SALTO, 0);
+    Microprograma::transfiere(MO_A_RI, OPD_RES_A_IP, 0);
 }
 
 void Procesador::interrupcion(bool int3) {
@@ -634,16 +552,16 @@ void Procesador::interrupcion(bool int3) {
         repintaCaminosRi();
         apilaEstado();
         fijaFase(FASE_ACTUALIZA_IP);
-        leeRi(OPD_IP_BAJO, true, 1);
+        Microprograma::leeRi(OPD_IP_BAJO, true, 1);
         estado.limpiaBuses() = 1;
-        leeRi(OPD_IP_ALTO, false, 0);
+        Microprograma::leeRi(OPD_IP_ALTO, false, 0);
     } else {
         textoOperando(OPD_TEXTO_OCTETO, TextoOperando::UNICO);
         estado.limpiaBuses() = 2;
         repintaCaminosRi();
         fijaFase(FASE_INFORMACION_OPERANDO);
         abreCorchete();
-        lee(OPD_IP, OPD_OP1, 1);
+        Microprograma::lee(OPD_IP, OPD_OP1, 1);
         cierraCorchete();
         entraInterrupcion();
     }
@@ -662,7 +580,7 @@ void Procesador::entradaSalida(uint8_t c) {
         // One byte: only ri's low byte is the port.
         fijaFase(FASE_INFORMACION_OPERANDOS);
         abreCorchete();
-        lee(OPD_IP, OPD_RI_BAJO, 1);
+        Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
         cierraCorchete();
     }
     fijaFase(entrada ? TextoOperando::FASE_LECTURA_PUERTO : TextoOperando::FASE_ESCRITURA_PUERTO);
@@ -672,7 +590,7 @@ void Procesador::entradaSalida(uint8_t c) {
     textoOperando(entrada ? puertoTexto : acumulador, TextoOperando::SEGUNDO);
     unsigned primero = 1;
     if (!inmediato) {
-        transfiere(MO_A_RI, OPD_DX_A_RI, 1);
+        Microprograma::transfiere(MO_A_RI, OPD_DX_A_RI, 1);
         primero = 0;
     }
     // A word uses the ports p (AL) and p + 1 (AH).
@@ -680,13 +598,13 @@ void Procesador::entradaSalida(uint8_t c) {
     const int posicion = entrada ? 4 : 5;
     estado.byteAlto() = 0;
     if (w) {
-        puerto(p, posicion, OPD_AL, true, primero);
+        Microprograma::puerto(p, posicion, OPD_AL, true, primero);
         estado.byteAlto() = 1;
         estado.limpiaBuses() = 1;
-        puerto(p, posicion, OPD_AH, false, 0);
+        Microprograma::puerto(p, posicion, OPD_AH, false, 0);
     } else {
         estado.limpiaBuses() = 1;
-        puerto(p, posicion, OPD_AL, false, primero);
+        Microprograma::puerto(p, posicion, OPD_AL, false, primero);
     }
 }
 
@@ -702,7 +620,7 @@ void Procesador::esperaHlt() {
 
 void Procesador::banderaI(bool activa) {
     fijaFase(FASE_ACTUALIZA_FLAGS);
-    corre(plantillaVacia, 1);
+    Microprograma::corre(plantillaVacia, 1);
     if (pasoVisible()) pantalla.imprime(activa ? TEXTO_ACTIVA_I : TEXTO_BORRA_I, 0);
     const uint16_t f = registroF.valor();
     registroF = static_cast<uint16_t>(activa ? (f | BIT_I) : (f & ~BIT_I));

@@ -17,6 +17,7 @@
 #include "maquina/MapaPuertos.h"
 #include "maquina/Memoria.h"
 #include "maquina/MicroOperacion.h"
+#include "maquina/Microprograma.h"
 #include "maquina/Pic.h"
 #include "maquina/Procesador.h"
 #include "maquina/ProcesadorDatos.h"
@@ -27,39 +28,6 @@ namespace {
 
 // The interrupt-enable flag's bit in the flags word.
 constexpr uint16_t BIT_I = 0x0200;
-
-void corre(Plantilla& p, unsigned primero, int desde = 0) {
-    procesador.fijaMicroprograma(p.codigos + desde, p.argumentos + desde);
-    procesador.ejecutaMicroprograma(primero);
-}
-
-// A push from SP: SP - 1, the byte s written there.
-void apila(uint32_t s, unsigned primero) {
-    Plantilla& p = plantillaApila;
-    p.argumentos[0] = OPD_SP;
-    p.argumentos[1] = OPD_SP;
-    p.argumentos[2] = s;
-    p.codigos[5] = 0;
-    corre(p, primero);
-}
-
-// A read at ri into d, with or without ri + 1.
-void leeRi(uint32_t d, bool incrementa, unsigned primero) {
-    Plantilla& p = plantillaLecturaRi;
-    p.argumentos[3] = d;
-    p.codigos[4] = incrementa ? uint32_t{MO_INCREMENTA} : 0u;
-    corre(p, primero);
-}
-
-// A read at SP into d, then SP + 1.
-void desapila(uint32_t d) {
-    Plantilla& p = plantillaLectura;
-    p.argumentos[0] = OPD_SP;
-    p.argumentos[4] = OPD_SP;
-    p.argumentos[3] = d;
-    p.codigos[4] = MO_INCREMENTA;
-    corre(p, 0);
-}
 
 // INT 7: AL bytes from BX upwards, as they are, in console lines of 60 characters.
 void imprimeMemoria() {
@@ -102,29 +70,26 @@ void leeTeclaEnMemoria() {
 
 void Procesador::apilaEstado() {
     fijaFase(FASE_ALMACENA_FLAGS);
-    apila(OPD_RF_ALTO, 1);
-    apila(OPD_RF_BAJO, 0);
+    Microprograma::apila(OPD_SP, OPD_RF_ALTO, false, 1);
+    Microprograma::apila(OPD_SP, OPD_RF_BAJO, false, 0);
     // I cleared, with no phase header of its own.
     if (pasoVisible()) pantalla.imprime(TEXTO_BORRA_I, 0);
     registroF = static_cast<uint16_t>(registroF.valor() & ~BIT_I);
     registroF.pinta();
     fijaFase(FASE_ALMACENA_IP);
-    apila(OPD_IP_ALTO, 1);
-    apila(OPD_IP_BAJO, 0);
+    Microprograma::apila(OPD_SP, OPD_IP_ALTO, false, 1);
+    Microprograma::apila(OPD_SP, OPD_IP_BAJO, false, 0);
 }
 
 void Procesador::entraInterrupcion() {
     apilaEstado();
     // IP from the vector: its address Op1 x 4 into ri, then the two bytes; ri ends at 4n + 1.
     fijaFase(FASE_ACTUALIZA_IP);
-    plantillaOperacion.argumentos[0] = ALU_VECTOR;
-    corre(plantillaOperacion, 1);
-    plantillaTransferencia.codigos[0] = MO_A_RI;
-    plantillaTransferencia.argumentos[0] = OPD_RES_A_RI;
-    corre(plantillaTransferencia, 0);
-    leeRi(OPD_IP_BAJO, true, 0);
+    Microprograma::opera(ALU_VECTOR, 1);
+    Microprograma::transfiere(MO_A_RI, OPD_RES_A_RI, 0);
+    Microprograma::leeRi(OPD_IP_BAJO, true, 0);
     estado.limpiaBuses() = 1;
-    leeRi(OPD_IP_ALTO, false, 0);
+    Microprograma::leeRi(OPD_IP_ALTO, false, 0);
 }
 
 void Procesador::atiendeInterrupcion() {
@@ -134,9 +99,9 @@ void Procesador::atiendeInterrupcion() {
     // Both acknowledge cycles show the same phase.
     fijaFase(FASE_INTA);
     estado.cicloInta() = 1;
-    corre(plantillaInta, 1);
+    Microprograma::corre(plantillaInta, 1);
     estado.cicloInta() = 2;
-    corre(plantillaInta, 1);
+    Microprograma::corre(plantillaInta, 1);
     estado.cicloInta() = 0;
     estado.operandoPalabra() = 1;
     estado.limpiaBuses() = 2;
@@ -211,7 +176,7 @@ void Procesador::cedeBus() {
     fijaFase(FASE_DMA);
     // HLDA shows in the control lines only while the bus is granted.
     concedeBus(true);
-    corre(plantillaDma, 1);
+    Microprograma::corre(plantillaDma, 1);
     // The controller's own steps, each one more bus cycle of the micro-program left here.
     if (transfiereDma_ != nullptr) transfiereDma_();
     concedeBus(false);
@@ -241,11 +206,11 @@ void Procesador::serviciosReservados() {
     const int pasoCiclo = estado.pasoCiclo();
     estado.pasoInstruccion() = 0;
     estado.pasoCiclo() = 0;
-    desapila(OPD_IP_BAJO);
-    desapila(OPD_IP_ALTO);
-    desapila(OPD_RF_BAJO);
+    Microprograma::lee(OPD_SP, OPD_IP_BAJO, 0);
+    Microprograma::lee(OPD_SP, OPD_IP_ALTO, 0);
+    Microprograma::lee(OPD_SP, OPD_RF_BAJO, 0);
     estado.abortar() = (vector == 0 || vector == 3) ? 1 : 0;
-    desapila(OPD_RF_ALTO);
+    Microprograma::lee(OPD_SP, OPD_RF_ALTO, 0);
     estado.pasoInstruccion() = pasoInstruccion;
     estado.pasoCiclo() = pasoCiclo;
 }
