@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings fail the build in continuous integration (CI set in the environment, or WERROR=ON).
+WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: all deps build run test check-sanitizers bench fuzz clean
 
@@ -11,7 +13,7 @@ deps:
 	@tools/instala-dependencias.sh
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTAVIX_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -23,10 +25,10 @@ test: build
 # The suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
 # tests of threads (suites whose name ends in "Hilos") under ThreadSanitizer.
 check-sanitizers: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVIX_SANITIZE=address,undefined
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVIX_SANITIZE=address,undefined -DTAVIX_WERROR=$(WERROR)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest -j $(JOBS) --output-on-failure
-	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTAVIX_SANITIZE=thread
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTAVIX_SANITIZE=thread -DTAVIX_WERROR=$(WERROR)
 	cmake --build build-tsan -j $(JOBS)
 	cd build-tsan && ctest -j $(JOBS) --output-on-failure -R 'Hilos\.'
 

@@ -100,13 +100,13 @@ void Ayuda::actualizaVelocidad() {
     actualizaCaja(cajaVelocidad_, estado.velocidad(), false);
 }
 
-void Ayuda::muestra(const TextoAyuda& linea) {
-    if (lineaAyuda_ == linea.id && !(linea.conRepintaTodo && estado.repintaTodo() != 0)) return;
+void Ayuda::muestra(const TextoAyuda& mostrada) {
+    if (lineaAyuda_ == mostrada.id && !(mostrada.conRepintaTodo && estado.repintaTodo() != 0)) return;
     cuadro.encola(BANDA[0], BANDA[1], BANDA[2], BANDA[3], COLOR_BANDA, SOLIDA);
-    escribe.encola(X_AYUDA, Y_AYUDA, BLANCO, FUENTE, 0, TAMANO, linea.texto);
-    if (linea.textoDerecha != nullptr)
-        escribe.encola(X_AYUDA_DERECHA, Y_AYUDA, BLANCO, FUENTE, 0, TAMANO, linea.textoDerecha);
-    lineaAyuda_ = linea.id;
+    escribe.encola(X_AYUDA, Y_AYUDA, BLANCO, FUENTE, 0, TAMANO, mostrada.texto);
+    if (mostrada.textoDerecha != nullptr)
+        escribe.encola(X_AYUDA_DERECHA, Y_AYUDA, BLANCO, FUENTE, 0, TAMANO, mostrada.textoDerecha);
+    lineaAyuda_ = mostrada.id;
 }
 
 void Ayuda::muestraEjecucion() {

@@ -91,9 +91,9 @@ void settextstyle(int fuente, int direccion, int tamano) {
     estadoDibujo.fijaTexto(fuente, direccion, tamano);
 }
 
-void outtextxy(int x, int y, const char* texto) {
-    if (texto == nullptr) return;
-    const TextoLatin1 t(texto);
+void outtextxy(int x, int y, const char* cadena) {
+    if (cadena == nullptr) return;
+    const TextoLatin1 t(cadena);
     const int tamano = estadoDibujo.tamano();
     if (tamano == 5) std::printf("impreso: %s en %d\n", t.c_str(), tamano);
     const Origen origen = colocaTexto(x, y, t.vista(), tamano, estadoDibujo.vertical());
@@ -101,9 +101,9 @@ void outtextxy(int x, int y, const char* texto) {
                       estadoDibujo.vertical());
 }
 
-int textwidth(const char* texto) {
-    if (texto == nullptr) return 0;
-    const TextoLatin1 t(texto);
+int textwidth(const char* cadena) {
+    if (cadena == nullptr) return 0;
+    const TextoLatin1 t(cadena);
     return estadoDibujo.celda().ancho * static_cast<int>(t.vista().size());
 }
 
@@ -111,8 +111,8 @@ int textheight(const char*) {
     return estadoDibujo.celda().alto;
 }
 
-char* convierteALatin1(const char* texto) {
-    return ConversorLatin1::convierte(texto);
+char* convierteALatin1(const char* cadena) {
+    return ConversorLatin1::convierte(cadena);
 }
 
 void copiaPagina(uint8_t* destino) {

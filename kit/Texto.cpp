@@ -144,7 +144,7 @@ void Texto::preparaGlifo(Glifos& juego, uint8_t byte) {
     }
 }
 
-void Texto::dibuja(Pagina& pagina, int x, int y, std::string_view t, Celda celda, uint8_t color,
+void Texto::dibuja(Pagina& destino, int x, int y, std::string_view t, Celda celda, uint8_t color,
                    bool vertical) {
     if (t.empty() || celda.ancho <= 0 || celda.alto <= 0 || !registraFuente()) return;
     // The glyphs are rendered before the page is taken, so the lock covers only the painting.
@@ -153,7 +153,7 @@ void Texto::dibuja(Pagina& pagina, int x, int y, std::string_view t, Celda celda
         const auto byte = static_cast<uint8_t>(c);
         if (!juego.hecho[byte]) preparaGlifo(juego, byte);
     }
-    Pagina::Trazo trazo(pagina);
+    Pagina::Trazo trazo(destino);
     int64_t avance = 0;
     for (const char c : t) {
         for (const Punto& p : juego.puntos[static_cast<uint8_t>(c)]) {

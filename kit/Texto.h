@@ -54,7 +54,7 @@ class Texto {
     // Draws the Latin-1 text with its first cell's top left corner at (x, y) (horizontal), or
     // turned a quarter counter-clockwise with the text reading upwards from (x, y) (vertical).
     // Only the glyphs' set pixels are painted, each glyph kept inside its own cell.
-    void dibuja(Pagina& pagina, int x, int y, std::string_view t, Celda celda, uint8_t color, bool vertical);
+    void dibuja(Pagina& destino, int x, int y, std::string_view t, Celda celda, uint8_t color, bool vertical);
 
   private:
     struct Punto {

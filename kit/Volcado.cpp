@@ -68,13 +68,13 @@ void pon32(std::FILE* f, uint32_t valor) {
 
 } // namespace
 
-bool Volcado::png(const std::string& fichero, const uint8_t* pagina) {
+bool Volcado::png(const std::string& fichero, const uint8_t* imagen) {
     std::FILE* f = std::fopen(fichero.c_str(), "wb");
     if (f == nullptr) return false;
-    return cierra(f, fichero, escribePng(f, pagina));
+    return cierra(f, fichero, escribePng(f, imagen));
 }
 
-bool Volcado::bmp(const std::string& fichero, const uint8_t* pagina) {
+bool Volcado::bmp(const std::string& fichero, const uint8_t* imagen) {
     std::FILE* f = std::fopen(fichero.c_str(), "wb");
     if (f == nullptr) return false;
     constexpr uint32_t COLORES = 16;
@@ -105,11 +105,11 @@ bool Volcado::bmp(const std::string& fichero, const uint8_t* pagina) {
         std::fputc(0, f);
     }
     for (int y = ALTO - 1; y >= 0; --y)
-        std::fwrite(pagina + static_cast<std::size_t>(y) * ANCHO, 1, ANCHO, f);
+        std::fwrite(imagen + static_cast<std::size_t>(y) * ANCHO, 1, ANCHO, f);
     return cierra(f, fichero, true);
 }
 
-bool Volcado::postScript(const std::string& fichero, const uint8_t* pagina, double pulgadas) {
+bool Volcado::postScript(const std::string& fichero, const uint8_t* imagen, double pulgadas) {
     if (!std::isfinite(pulgadas) || !(pulgadas > 0)) return false;
     std::FILE* f = std::fopen(fichero.c_str(), "wb");
     if (f == nullptr) return false;
@@ -142,8 +142,8 @@ bool Volcado::postScript(const std::string& fichero, const uint8_t* pagina, doub
     static const char HEX[] = "0123456789ABCDEF";
     int enLinea = 0;
     for (std::size_t i = 0; i < std::size_t{ANCHO} * ALTO; i += 2) {
-        std::fputc(HEX[pagina[i] & 15], f);
-        std::fputc(HEX[pagina[i + 1] & 15], f);
+        std::fputc(HEX[imagen[i] & 15], f);
+        std::fputc(HEX[imagen[i + 1] & 15], f);
         if (++enLinea == 40) {
             std::fputc('\n', f);
             enLinea = 0;

@@ -9,14 +9,14 @@ namespace bgi {
 
 class Volcado {
   public:
-    // `pagina` is a copy of the page, Pagina::ANCHO * Pagina::ALTO indices row by row. Each answers
+    // `imagen` is a copy of the page, Pagina::ANCHO * Pagina::ALTO indices row by row. Each answers
     // false, and leaves no file behind, when the file cannot be written.
-    static bool png(const std::string& fichero, const uint8_t* pagina);
-    static bool bmp(const std::string& fichero, const uint8_t* pagina);
+    static bool png(const std::string& fichero, const uint8_t* imagen);
+    static bool bmp(const std::string& fichero, const uint8_t* imagen);
     // The title "TAVIX" 0.75 inch from the left and top edges, the picture 0.25 inch below it,
     // `pulgadas` inches wide and as high as its proportions ask. False also when `pulgadas` is not
     // a positive number.
-    static bool postScript(const std::string& fichero, const uint8_t* pagina, double pulgadas);
+    static bool postScript(const std::string& fichero, const uint8_t* imagen, double pulgadas);
 };
 
 } // namespace bgi

@@ -104,9 +104,9 @@ bool Memoria::puedePintarFila(int fila) const {
 }
 
 void Memoria::rehaceTexto(int fila, int bloque, const char* texto) {
-    char linea[LONGITUD_FILA];
-    textoFila(fila, bloque, texto, linea);
-    filas_[fila].etiqueta().fijaTexto(linea);
+    char renglon[LONGITUD_FILA];
+    textoFila(fila, bloque, texto, renglon);
+    filas_[fila].etiqueta().fijaTexto(renglon);
 }
 
 int Memoria::filaDeDireccion(uint16_t dir, int bloque) const {

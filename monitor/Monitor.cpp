@@ -23,10 +23,10 @@ void Monitor::avisaComandoNoReconocido() {
 }
 
 int Monitor::procesaComando() {
-    char linea[LONGITUD_LINEA] = {};
-    switch (entradaTeclado.leeLineaComandos(linea)) {
+    char orden[LONGITUD_LINEA] = {};
+    switch (entradaTeclado.leeLineaComandos(orden)) {
     case 0:
-        return ejecutaLinea(linea);
+        return ejecutaLinea(orden);
     case 1:
         return muestraAyuda("");
     case 2:
@@ -48,8 +48,8 @@ int Monitor::procesaComando() {
     }
 }
 
-int Monitor::ejecutaLinea(const char* linea) {
-    const char* p = saltaSeparadores(linea);
+int Monitor::ejecutaLinea(const char* orden) {
+    const char* p = saltaSeparadores(orden);
     const char letra = *p;
     if (letra == '\0') return 0;
     const char* resto = p + 1;

@@ -35,7 +35,7 @@ class Monitor {
     int procesaComando();
     // A command line as the editor hands it over (upper case, trimmed): dispatched by its first
     // character that is neither a blank nor a comma. Answers the handler's answer.
-    int ejecutaLinea(const char* linea);
+    int ejecutaLinea(const char* orden);
 
     // "Comando erróneo.": every handler's answer to a malformed command.
     void avisaComandoErroneo();

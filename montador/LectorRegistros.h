@@ -27,7 +27,7 @@ class LectorRegistros {
     // The text ends at the end of the file or at the first byte 1Ah.
     static constexpr int FIN_TEXTO = 0x1A;
 
-    explicit LectorRegistros(std::FILE* objeto) : objeto(objeto) {}
+    explicit LectorRegistros(std::FILE* fichero) : objeto(fichero) {}
 
     // Reads the next record. After anything but REGISTRO the reader stays where it
     // stopped and answers the same again.

@@ -47,8 +47,8 @@ class Montador {
 
     // Prompts are read from entrada; messages go to salida, and the failures of
     // the system underneath (a disk that fails) to errores.
-    Montador(std::FILE* entrada, std::FILE* salida, std::FILE* errores)
-        : entrada(entrada), salida(salida), errores(errores) {}
+    Montador(std::FILE* flujoEntrada, std::FILE* flujoSalida, std::FILE* flujoErrores)
+        : entrada(flujoEntrada), salida(flujoSalida), errores(flujoErrores) {}
 
     // The whole run; answers the exit code.
     int ejecuta(int argc, const char* const argv[]);

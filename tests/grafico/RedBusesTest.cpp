@@ -1,5 +1,6 @@
 // The bus network: the 137 wires and their start records, the screen switch's records, the
 // transfers between two ends with their arrows, marker runs and pace, and the switch-offs.
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ struct Transferencia {
     buses::Marca primera;  // the marker's first and last tip ({} when no marker shows)
     buses::Marca ultima;
 };
+
+// A row's name, as its test is named and as a failure prints it.
+std::string nombreFila(const Transferencia& t) {
+    return "origen" + std::to_string(t.origen) + "destino" + std::to_string(t.destino);
+}
+void PrintTo(const Transferencia& t, std::ostream* os) {
+    *os << nombreFila(t);
+}
 
 std::set<int> encendidas() {
     std::set<int> s;
@@ -122,8 +131,7 @@ TEST_P(RedBusesTransferencia, EnciendeSusFlechasRecorreSuTramoYSeApaga) {
 
 INSTANTIATE_TEST_SUITE_P(Filas, RedBusesTransferencia, ::testing::ValuesIn(transferencias),
                          [](const ::testing::TestParamInfo<Transferencia>& i) {
-                             return "origen" + std::to_string(i.param.origen) + "destino" +
-                                    std::to_string(i.param.destino);
+                             return nombreFila(i.param);
                          });
 
 TEST_F(RedBusesPrueba, LosParesSinFilaNoHacenNada) {

@@ -23,7 +23,7 @@ constexpr uint16_t ARITMETICAS = C | P | A | Z | S | O;
 
 // ---- The edge cases, one table ------------------------------------------------------------------
 
-struct Caso {
+struct CasoLimite {
     const char* descripcion;
     unsigned codigo;
     bool palabra;
@@ -33,7 +33,7 @@ struct Caso {
     uint16_t inactivas; // flags expected clear
 };
 
-const Caso casos[] = {
+const CasoLimite casosLimite[] = {
     {"ADD byte FF+01", ALU_ADD, false, 0x00FF, 0x0001, 0x0200, 0x00, C | A | Z | P, O | S},
     {"SUB word 0-1", ALU_SUB, true, 0x0000, 0x0001, 0x0200, 0xFFFF, C | S | P, O | Z},
     {"SUB word 8000-1", ALU_SUB, true, 0x8000, 0x0001, 0x0200, 0x7FFF, O, C},
@@ -56,7 +56,7 @@ const Caso casos[] = {
 };
 
 TEST(AluCalcula, CasosLimite) {
-    for (const Caso& c : casos) {
+    for (const CasoLimite& c : casosLimite) {
         SCOPED_TRACE(c.descripcion);
         const ResultadoAlu r = Alu::calcula(c.codigo, c.palabra, c.a, c.b, c.banderas);
         EXPECT_EQ(r.resultado, c.resultado);

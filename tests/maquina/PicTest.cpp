@@ -262,7 +262,9 @@ TEST_F(PicModelo, LineaInt) {
     EXPECT_NE(lineasControl.prueba(LINEA_INTA), 0);
     EXPECT_NE(lineasControl.prueba(LINEA_INT0), 0);
     for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i) {
-        if (i != 3) EXPECT_EQ(lineasControl.octeto(i).valor(), 0) << i;
+        if (i != 3) {
+            EXPECT_EQ(lineasControl.octeto(i).valor(), 0) << i;
+        }
     }
 }
 

@@ -218,11 +218,11 @@ class RelojQueTeclea final : public Reloj {
 TEST_F(LineasHilos, EditorDelAnalizador) {
     {
         ayuda.muestraMonitor();
-        RelojQueTeclea reloj(
+        RelojQueTeclea tecleo(
             {'c', 'x', TECLA_F2, TECLA_F10, TECLA_ALT_D, TECLA_RETROCESO, ' ', '1', ',', TECLA_INTRO});
         EXPECT_EQ(entradaTeclado.leeLineaAnalizador(linea), 0);
         // While it waits it shows the analyser's help band.
-        EXPECT_EQ(reloj.lineaAyudaAlEsperar, 8);
+        EXPECT_EQ(tecleo.lineaAyudaAlEsperar, 8);
     }
     // The other function and Alt keys type nothing.
     EXPECT_STREQ(linea, "C 1");

@@ -253,7 +253,7 @@ TEST_P(VorlenObjeto, SalidaCodigoYEjecutable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, VorlenObjeto, ::testing::ValuesIn(casosObjeto()),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 // The worked example, byte for byte: CR LF lines and a final 1Ah in, 50 bytes out.
 TEST(Vorlen, EjemploCompletoByteAByte) {
@@ -465,7 +465,7 @@ TEST_P(VorlenNombres, FicherosSalidaYCodigo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, VorlenNombres, ::testing::ValuesIn(casosNombres()),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 // ---------------------------------------------------------------------------
 // Files that open but are not what they should be.
