@@ -1,0 +1,48 @@
+#include "maquina/F10.h"
+
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/RedBuses.h"
+#include "maquina/AnimacionForzada.h"
+#include "maquina/LineasControl.h"
+#include "maquina/Pic.h"
+
+void F10::pulsa() {
+    pulsado_ = 1;
+    const bool dibuja = visible_ != 0 && estado.modoCronogramas() == 0;
+    if (dibuja) {
+        AnimacionForzada forzada;
+        activa();
+        flecha04.activa();
+    }
+    pic.activaLinea(lineaPic_);
+    if (dibuja && estado.modoActual() < 3) {
+        AnimacionForzada forzada;
+        desactiva();
+        flecha04.desactiva();
+    }
+}
+
+void F10::avanza() {
+    if (pulsado_ == 0) return;
+    if (visible_ != 0 && estado.modoActual() > 2 && estado.modoCronogramas() == 0) {
+        AnimacionForzada forzada;
+        desactiva();
+        flecha04.desactiva();
+    }
+    if (++cuenta_ == PERIODOS_PULSADO) {
+        cuenta_ = 0;
+        pulsado_ = 0;
+    }
+}
+
+void F10::actualizaLineas() {
+    if (pulsado_ != 0)
+        lineasControl.pone(LINEA_INT0);
+    else
+        lineasControl.quita(LINEA_INT0);
+}
+
+void F10::pinta() {
+    if (visible_ == 0 || estado.modoCronogramas() != 0) return;
+    CajaComposicionActiva::pinta();
+}

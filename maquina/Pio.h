@@ -1,0 +1,88 @@
+// The parallel port: two 8-bit ports A and B, each with a direction register (bit n = 1 makes
+// bit n of the port an input, 0 an output). It is part of configurations 0 and 1 and answers the
+// ports 30h (A), 31h (B), 32h (A's directions) and 33h (B's directions); in the other
+// configurations every access answers 0 and sets `codigoError` to 2. In configuration 0 port A's
+// inputs read the micro-switches and port B's outputs drive the LEDs, each transfer shown on its
+// bus with a pulse of two clock periods on its control line; in configuration 1 port B is the
+// parallel printer's data, bit 1 of port A its STROBE and bit 0 of port A its BUSY. It draws
+// itself as a box with its four register boxes on the peripherals screen. One global object,
+// `pio`. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "grafico/CajaConEtiqueta.h"
+#include "grafico/RegB.h"
+#include "maquina/DispositivoPuertos.h"
+
+struct PlantillaPio {
+    PlantillaCajaConEtiqueta caja;
+    PlantillaRegB pa, pb, ca, cb;
+};
+
+// The parallel printer as the port sees it in configuration 1: `recibe` takes the byte on port
+// B's outputs at each strobe, `ocupada` answers the printer's BUSY (1 busy, 0 ready) from the
+// printer's own state. Installed once at start-up; while it is not, a strobed byte goes nowhere
+// and BUSY reads 0.
+struct ImpresoraPio {
+    void (*recibe)(uint8_t octeto) = nullptr;
+    int (*ocupada)() = nullptr;
+};
+
+class Pio : public CajaConEtiqueta, public DispositivoPuertos {
+  public:
+    // Periods that a bus pulse lasts.
+    static constexpr int PERIODOS_PULSO = 2;
+
+    // The box, its label and the four register boxes from the template; both ports inputs.
+    constexpr explicit Pio(const PlantillaPio& p)
+        : CajaConEtiqueta(p.caja), pa_(p.pa), pb_(p.pb), ca_(p.ca), cb_(p.cb) {}
+    Pio(const Pio&) = delete;
+    Pio& operator=(const Pio&) = delete;
+
+    // Register r = port AND 3: 0 port A, 1 port B, 2 A's directions, 3 B's directions.
+    uint8_t leePuerto(uint8_t puerto) override;
+    void escribePuerto(uint8_t puerto, uint8_t valor) override;
+
+    // One clock period: each bus pulse ends at the second period boundary after it began.
+    void avanza();
+    // While present: in configuration 1 byte 5 of the lines = port B's outputs; in
+    // configuration 0 the LED-bus and switch-bus lines = their pulses.
+    void actualizaLineas();
+    // RESET, present or not: both ports 0 and all inputs, then repainted. The pulses run on.
+    void reinicia();
+
+    // While present, visible, below display level 4 and outside timing-diagram mode: the
+    // labelled box (on full repaints), then the boxes CA, PA, CB, PB.
+    void pinta() override;
+
+    // The printer of configuration 1; see ImpresoraPio.
+    void conectaImpresora(const ImpresoraPio& impresora) { impresora_ = impresora; }
+
+    const RegB& pa() const { return pa_; }
+    const RegB& pb() const { return pb_; }
+    const RegB& ca() const { return ca_; }
+    const RegB& cb() const { return cb_; }
+    int pulsoA() const { return pulsoA_; }
+    int pulsoB() const { return pulsoB_; }
+
+  private:
+    void escribePuertoA(uint8_t valor);
+    void escribePuertoB(uint8_t valor);
+    uint8_t leePuertoA();
+    // Port B's output bits: what the LEDs or the printer see.
+    uint8_t salidasB() const { return static_cast<uint8_t>(pb_.valor() & ~cb_.valor()); }
+    void repinta(RegB& caja);
+
+    RegB pa_;
+    RegB pb_;
+    RegB ca_;
+    RegB cb_;
+    int cuentaB_ = 0;
+    int cuentaA_ = 0;
+    int pulsoB_ = 0;
+    int pulsoA_ = 0;
+    ImpresoraPio impresora_;
+};
+
+extern Pio pio;

@@ -1,0 +1,66 @@
+#include "maquina/Timer.h"
+
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/RedBuses.h"
+#include "grafico/Tablero.h"
+#include "maquina/AnimacionForzada.h"
+#include "maquina/LineasControl.h"
+#include "maquina/Pic.h"
+
+void Timer::avanza() {
+    if (salida_ == 1 && ++cuentaPulso_ == PERIODOS_PULSO) {
+        cuentaPulso_ = 0;
+        salida_ = 0;
+    }
+    AnimacionForzada forzada;
+    cajaClk2.activa();
+    flecha05.activa();
+    cont_ = static_cast<uint8_t>(cont_.valor() + 1);
+    repinta(cont_);
+    if (cont_.valor() == comp_.valor()) {
+        // A match while OUT is high keeps it high and does not restart its count.
+        flecha06.activa();
+        salida_ = 1;
+        pic.activaLinea(lineaPic_);
+        flecha06.desactiva();
+    }
+    cajaClk2.desactiva();
+    flecha05.desactiva();
+}
+
+uint8_t Timer::leePuerto(uint8_t puerto) {
+    return (puerto & 1) == 0 ? cont_.valor() : comp_.valor();
+}
+
+void Timer::escribePuerto(uint8_t puerto, uint8_t valor) {
+    RegB& caja = (puerto & 1) == 0 ? cont_ : comp_;
+    caja = valor;
+    repinta(caja);
+}
+
+void Timer::actualizaLineas() {
+    if (salida_ != 0)
+        lineasControl.pone(LINEA_INT1);
+    else
+        lineasControl.quita(LINEA_INT1);
+}
+
+void Timer::reinicia() {
+    cuentaPulso_ = 0;
+    salida_ = 0;
+    comp_ = 0;
+    cont_ = 0;
+    pinta();
+}
+
+void Timer::pinta() {
+    if (visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    CajaConEtiqueta::pinta();
+    cont_.pinta();
+    comp_.pinta();
+}
+
+void Timer::repinta(RegB& caja) {
+    if (visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    caja.pinta();
+}
