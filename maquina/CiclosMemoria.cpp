@@ -12,6 +12,7 @@
 #include "maquina/CablesProcesador.h"
 #include "maquina/Memoria.h"
 #include "maquina/MicroOperacion.h"
+#include "maquina/OctetoOperando.h"
 #include "maquina/Procesador.h"
 #include "maquina/ProcesadorDatos.h"
 #include "maquina/RegF.h"
@@ -78,104 +79,8 @@ void Procesador::descargaBuffer(uint32_t destino) {
     if (const PasoCiclo* fila = buscaPaso(pasosDesdeBuffer, NUMERO_PASOS_DESDE_BUFFER, destino)) {
         if (pasoVisible()) pantalla.imprime(fila->texto, 0);
         cablesProcesador.enciendeBus(fila->bus, 1);
-        const uint8_t octeto = memoria.octeto(bufferDirecciones_);
-        switch (destino) {
-        case OPD_RI:
-            registroRI = octeto;
-            registroRI.pinta();
-            break;
-        case OPD_AH:
-            registroAX.alto() = octeto;
-            registroAX.pinta();
-            break;
-        case OPD_AL:
-            registroAX.bajo() = octeto;
-            registroAX.pinta();
-            break;
-        case OPD_BH:
-            registroBX.alto() = octeto;
-            registroBX.pinta();
-            break;
-        case OPD_BL:
-            registroBX.bajo() = octeto;
-            registroBX.pinta();
-            break;
-        case OPD_CH:
-            registroCX.alto() = octeto;
-            registroCX.pinta();
-            break;
-        case OPD_CL:
-            registroCX.bajo() = octeto;
-            registroCX.pinta();
-            break;
-        case OPD_DH:
-            registroDX.alto() = octeto;
-            registroDX.pinta();
-            break;
-        case OPD_DL:
-            registroDX.bajo() = octeto;
-            registroDX.pinta();
-            break;
-        case OPD_ID_BAJO:
-            registroID.bajo() = octeto;
-            registroID.pinta();
-            break;
-        case OPD_ID_ALTO:
-            registroID.alto() = octeto;
-            registroID.pinta();
-            break;
-        case OPD_RI_BAJO:
-            registroRI.bajo() = octeto;
-            registroRI.pinta();
-            break;
-        case OPD_RI_ALTO:
-            registroRI.alto() = octeto;
-            registroRI.pinta();
-            break;
-        case OPD_RF_BAJO:
-            registroF.bajo() = octeto;
-            registroF.pinta();
-            break;
-        case OPD_RF_ALTO:
-            registroF.alto() = octeto;
-            registroF.pinta();
-            break;
-        case OPD_IP_BAJO:
-        case OPD_IP_ALTO:
-            (destino == OPD_IP_BAJO ? registroIP.bajo() : registroIP.alto()) = octeto;
-            registroIP.pinta();
-            break;
-        case OPD_SP_BAJO:
-            registroSP.bajo() = octeto;
-            registroSP.pinta();
-            break;
-        case OPD_SP_ALTO:
-            registroSP.alto() = octeto;
-            registroSP.pinta();
-            break;
-        // Op1 and Op2 take a byte as their whole value, or only their high byte; the ALU's
-        // assignments repaint the box.
-        case OPD_OP1:
-        case OPD_OP1_BAJO:
-            alu.fijaOp1(octeto);
-            break;
-        case OPD_OP1_ALTO:
-            alu.fijaOp1Alto(octeto);
-            break;
-        case OPD_OP2:
-        case OPD_OP2_BAJO:
-            alu.fijaOp2(octeto);
-            break;
-        case OPD_OP2_ALTO:
-            alu.fijaOp2Alto(octeto);
-            break;
-        case OPD_IR:
-            registroIR = octeto;
-            registroIR.pinta();
-            break;
-        default:
-            break;
-        }
+        const OctetoOperando* o = OctetoOperando::de(destino);
+        if (o != nullptr && o->escribe != nullptr) o->escribe(memoria.octeto(bufferDirecciones_));
         cablesProcesador.apagaBus(fila->bus);
         if ((destino == OPD_IP_BAJO || destino == OPD_IP_ALTO) && estado.limpiaBuses() != 0)
             cablesProcesador.repintaBus(BUS_RI_DATOS);
@@ -198,66 +103,8 @@ void Procesador::cargaBuffer(uint32_t fuente) {
             estado.animaBuses() = anima;
         }
         cablesProcesador.enciendeBus(fila->bus, 0);
-        uint8_t octeto = 0;
-        switch (fuente) {
-        case OPD_AH:
-            octeto = registroAX.alto();
-            break;
-        case OPD_AL:
-            octeto = registroAX.bajo();
-            break;
-        case OPD_BH:
-            octeto = registroBX.alto();
-            break;
-        case OPD_BL:
-            octeto = registroBX.bajo();
-            break;
-        case OPD_CH:
-            octeto = registroCX.alto();
-            break;
-        case OPD_CL:
-            octeto = registroCX.bajo();
-            break;
-        case OPD_DH:
-            octeto = registroDX.alto();
-            break;
-        case OPD_DL:
-            octeto = registroDX.bajo();
-            break;
-        case OPD_ID_BAJO:
-            octeto = registroID.bajo();
-            break;
-        case OPD_ID_ALTO:
-            octeto = registroID.alto();
-            break;
-        case OPD_RF_BAJO:
-            octeto = registroF.bajo();
-            break;
-        case OPD_RF_ALTO:
-            octeto = registroF.alto();
-            break;
-        case OPD_IP_BAJO:
-            octeto = registroIP.bajo();
-            break;
-        case OPD_IP_ALTO:
-            octeto = registroIP.alto();
-            break;
-        case OPD_RES_BAJO:
-            octeto = alu.bajo();
-            break;
-        case OPD_RES_ALTO:
-            octeto = alu.alto();
-            break;
-        case OPD_SP_BAJO:
-            octeto = registroSP.bajo();
-            break;
-        case OPD_SP_ALTO:
-            octeto = registroSP.alto();
-            break;
-        default:
-            break;
-        }
-        memoria.octeto(bufferDirecciones_) = octeto;
+        const OctetoOperando* o = OctetoOperando::de(fuente);
+        memoria.octeto(bufferDirecciones_) = o != nullptr && o->lee != nullptr ? o->lee() : 0;
     }
     cajaDat.activa();
     cablesProcesador.enciendeBus(BUS_MEMORIA_DATOS, 0);

@@ -112,6 +112,20 @@ unsigned Procesador::direccionOperando() {
     return 0;
 }
 
+void Procesador::leeDelCodigo(uint32_t bajo, uint32_t alto, bool palabraEntera) {
+    abreCorchete();
+    Microprograma::lee(OPD_IP, bajo, 1);
+    if (palabraEntera) Microprograma::lee(OPD_IP, alto, 0);
+    cierraCorchete();
+}
+
+void Procesador::leeOperandoMemoria(uint32_t bajo, uint32_t alto) {
+    const bool w = palabra();
+    const unsigned primero = direccionOperando();
+    Microprograma::leeRi(bajo, w, primero);
+    if (w) Microprograma::leeRi(alto, false, 0);
+}
+
 void Procesador::guardaResultado() {
     // A word operand read from memory left ri at its high byte: back one, the low byte, forward
     // one, the high byte.
@@ -216,10 +230,7 @@ void Procesador::formaRegistro(uint8_t c) {
         textoOperando(r, TextoOperando::PRIMERO);
         textoOperando(palabra() ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
         fijaFase(FASE_OPERANDO_INMEDIATO);
-        abreCorchete();
-        Microprograma::lee(OPD_IP, OPD_OP2_BAJO, 1);
-        if (palabra()) Microprograma::lee(OPD_IP, OPD_OP2_ALTO, 0);
-        cierraCorchete();
+        leeDelCodigo(OPD_OP2_BAJO, OPD_OP2_ALTO, palabra());
         fijaFase(FASE_OPERANDO_REGISTRO);
         Microprograma::operando(MO_A_OP1, r, 1);
         const uint32_t op = operacionAlu(ir());
@@ -251,101 +262,85 @@ void Procesador::formaRegistro(uint8_t c) {
 void Procesador::formaMemoria(uint8_t c) {
     estado.limpiaBuses() = 2;
     repintaCaminosRi();
-    if (estado.direccionDirecta() == 1) {
-        abreCorchete();
-        Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
-        Microprograma::lee(OPD_IP, OPD_RI_ALTO, 0);
-        cierraCorchete();
-    }
-    const bool w = palabra();
-
-    if (c == 0x80 || c == 0x81) {
-        textoOperando(textoMemoria(), TextoOperando::PRIMERO);
-        textoOperando(w ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
-        fijaFase(FASE_OPERANDO_INMEDIATO);
-        abreCorchete();
-        Microprograma::lee(OPD_IP, OPD_OP2_BAJO, 1);
-        if (w) Microprograma::lee(OPD_IP, OPD_OP2_ALTO, 0);
-        cierraCorchete();
-        fijaFase(FASE_OPERANDO_MEMORIA);
-        const unsigned primero = direccionOperando();
-        Microprograma::leeRi(OPD_OP1_BAJO, w, primero);
-        if (w) Microprograma::leeRi(OPD_OP1_ALTO, false, 0);
-        const uint32_t op = operacionAlu(ir());
-        fijaFase(FASE_ALU);
-        if (op == ALU_CMP) estado.limpiaBuses() = 1;
-        Microprograma::opera(op, 1);
-        if (op == ALU_CMP) return;
-        fijaFase(FASE_RESULTADO_MEMORIA);
-        guardaResultado();
-        return;
-    }
-
-    if (c == 0xC6 || c == 0xC7) {
-        // Only reg 0 exists; refused once the address has been fetched.
-        if (campo(3) != 0) return rechaza();
-        textoOperando(textoMemoria(), TextoOperando::PRIMERO);
-        textoOperando(w ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
-        // id lies under a background patch: shown before it takes the immediate.
-        const int anima = estado.animaBuses();
-        estado.animaBuses() = 1;
-        registroID.pinta();
-        cablesProcesador.repintaBus(BUS_ID_DATOS);
-        estado.animaBuses() = anima;
-        fijaFase(FASE_OPERANDO_MEMORIA);
-        abreCorchete();
-        Microprograma::lee(OPD_IP, OPD_ID_BAJO, 1);
-        if (w) Microprograma::lee(OPD_IP, OPD_ID_ALTO, 0);
-        cierraCorchete();
-        fijaFase(FASE_ALMACENA_OPERANDO);
-        const unsigned primero = direccionOperando();
-        if (w) {
-            Microprograma::escribeRi(OPD_ID_BAJO, true, primero);
-            estado.limpiaBuses() = 1;
-            Microprograma::escribeRi(OPD_ID_ALTO, false, 0);
-        } else {
-            estado.limpiaBuses() = 1;
-            Microprograma::escribeRi(OPD_ID_BAJO, false, primero);
-        }
-        return;
-    }
-
+    if (estado.direccionDirecta() == 1) leeDelCodigo(OPD_RI_BAJO, OPD_RI_ALTO, true);
+    if (c == 0x80 || c == 0x81) return aluMemoriaInmediato();
+    if (c == 0xC6 || c == 0xC7) return movMemoriaInmediato();
     const uint32_t r = registroFuente(3);
     if (r == 0) return rechaza();
+    if (c >= 0x88 && c <= 0x8B) return movMemoria(c, r);
+    aluMemoria(c, r);
+}
 
-    if (c == 0x8A || c == 0x8B || c == 0x88 || c == 0x89) {
-        const bool aRegistro = c == 0x8A || c == 0x8B;
-        if (aRegistro) {
-            textoOperando(r, TextoOperando::PRIMERO);
-            textoOperando(textoMemoria(), TextoOperando::SEGUNDO);
-            fijaFase(FASE_OPERANDO_MEMORIA);
-        } else {
-            textoOperando(textoMemoria(), TextoOperando::PRIMERO);
-            textoOperando(r, TextoOperando::SEGUNDO);
-            fijaFase(FASE_ALMACENA_OPERANDO);
-        }
-        const unsigned primero = direccionOperando();
-        if (w) {
-            if (aRegistro)
-                Microprograma::leeRi(registroBajo(3), true, primero);
-            else
-                Microprograma::escribeRi(registroBajo(3), true, primero);
-            estado.limpiaBuses() = 1;
-            if (aRegistro)
-                Microprograma::leeRi(registroAlto(3), false, 0);
-            else
-                Microprograma::escribeRi(registroAlto(3), false, 0);
-        } else {
-            estado.limpiaBuses() = 1;
-            if (aRegistro)
-                Microprograma::leeRi(r, false, primero);
-            else
-                Microprograma::escribeRi(r, false, primero);
-        }
-        return;
+void Procesador::aluMemoriaInmediato() {
+    const bool w = palabra();
+    textoOperando(textoMemoria(), TextoOperando::PRIMERO);
+    textoOperando(w ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
+    fijaFase(FASE_OPERANDO_INMEDIATO);
+    leeDelCodigo(OPD_OP2_BAJO, OPD_OP2_ALTO, w);
+    fijaFase(FASE_OPERANDO_MEMORIA);
+    leeOperandoMemoria(OPD_OP1_BAJO, OPD_OP1_ALTO);
+    const uint32_t op = operacionAlu(ir());
+    fijaFase(FASE_ALU);
+    if (op == ALU_CMP) estado.limpiaBuses() = 1;
+    Microprograma::opera(op, 1);
+    if (op == ALU_CMP) return;
+    fijaFase(FASE_RESULTADO_MEMORIA);
+    guardaResultado();
+}
+
+void Procesador::movMemoriaInmediato() {
+    // Only reg 0 exists; refused once the address has been fetched.
+    if (campo(3) != 0) return rechaza();
+    const bool w = palabra();
+    textoOperando(textoMemoria(), TextoOperando::PRIMERO);
+    textoOperando(w ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
+    // id lies under a background patch: shown before it takes the immediate.
+    const int anima = estado.animaBuses();
+    estado.animaBuses() = 1;
+    registroID.pinta();
+    cablesProcesador.repintaBus(BUS_ID_DATOS);
+    estado.animaBuses() = anima;
+    fijaFase(FASE_OPERANDO_MEMORIA);
+    leeDelCodigo(OPD_ID_BAJO, OPD_ID_ALTO, w);
+    fijaFase(FASE_ALMACENA_OPERANDO);
+    const unsigned primero = direccionOperando();
+    if (w) {
+        Microprograma::escribeRi(OPD_ID_BAJO, true, primero);
+        estado.limpiaBuses() = 1;
+        Microprograma::escribeRi(OPD_ID_ALTO, false, 0);
+    } else {
+        estado.limpiaBuses() = 1;
+        Microprograma::escribeRi(OPD_ID_BAJO, false, primero);
     }
+}
 
-    // The ALU with memory: the result to memory (direction bit 0) or to the register.
+void Procesador::movMemoria(uint8_t c, uint32_t r) {
+    const bool w = palabra();
+    const bool aRegistro = c == 0x8A || c == 0x8B;
+    if (aRegistro) {
+        textoOperando(r, TextoOperando::PRIMERO);
+        textoOperando(textoMemoria(), TextoOperando::SEGUNDO);
+        fijaFase(FASE_OPERANDO_MEMORIA);
+    } else {
+        textoOperando(textoMemoria(), TextoOperando::PRIMERO);
+        textoOperando(r, TextoOperando::SEGUNDO);
+        fijaFase(FASE_ALMACENA_OPERANDO);
+    }
+    // The byte or the word's two halves, low first, between the register and memory.
+    const auto mueve = aRegistro ? Microprograma::leeRi : Microprograma::escribeRi;
+    const unsigned primero = direccionOperando();
+    if (w) {
+        mueve(registroBajo(3), true, primero);
+        estado.limpiaBuses() = 1;
+        mueve(registroAlto(3), false, 0);
+    } else {
+        estado.limpiaBuses() = 1;
+        mueve(r, false, primero);
+    }
+}
+
+void Procesador::aluMemoria(uint8_t c, uint32_t r) {
+    // The result to memory (direction bit 0) or to the register.
     const bool aMemoria = (c & 2) == 0;
     const uint32_t op = operacionAlu(codigoOperacion_);
     if (aMemoria) {
@@ -356,9 +351,10 @@ void Procesador::formaMemoria(uint8_t c) {
         textoOperando(textoMemoria(), TextoOperando::SEGUNDO);
     }
     fijaFase(FASE_OPERANDO_MEMORIA);
-    const unsigned primero = direccionOperando();
-    Microprograma::leeRi(aMemoria ? OPD_OP1_BAJO : OPD_OP2_BAJO, w, primero);
-    if (w) Microprograma::leeRi(aMemoria ? OPD_OP1_ALTO : OPD_OP2_ALTO, false, 0);
+    if (aMemoria)
+        leeOperandoMemoria(OPD_OP1_BAJO, OPD_OP1_ALTO);
+    else
+        leeOperandoMemoria(OPD_OP2_BAJO, OPD_OP2_ALTO);
     fijaFase(FASE_OPERANDO_REGISTRO);
     Microprograma::operando(aMemoria ? MO_A_OP2 : MO_A_OP1, r, 1);
     fijaFase(FASE_ALU);
@@ -388,7 +384,6 @@ void Procesador::grupoUnario(uint8_t c) {
 
     static constexpr uint32_t operaciones[4] = {ALU_INC, ALU_DEC, ALU_NOT, ALU_NEG};
     const uint8_t m = ir();
-    const bool w = palabra();
     if ((m & 0xC0) == 0xC0) {
         const uint32_t r = registroFuente(0);
         const uint32_t op = (m & 0x38) <= 0x18 ? operaciones[(m >> 3) & 3] : 0;
@@ -411,15 +406,10 @@ void Procesador::grupoUnario(uint8_t c) {
     estado.limpiaBuses() = 2;
     repintaCaminosRi();
     if (directa) {
-        abreCorchete();
-        Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
-        Microprograma::lee(OPD_IP, OPD_RI_ALTO, 0);
-        cierraCorchete();
+        leeDelCodigo(OPD_RI_BAJO, OPD_RI_ALTO, true);
     }
     fijaFase(FASE_OPERANDO_MEMORIA);
-    const unsigned primero = direccionOperando();
-    Microprograma::leeRi(OPD_OP1_BAJO, w, primero);
-    if (w) Microprograma::leeRi(OPD_OP1_ALTO, false, 0);
+    leeOperandoMemoria(OPD_OP1_BAJO, OPD_OP1_ALTO);
     fijaFase(FASE_ALU);
     Microprograma::opera(operaciones[(m >> 3) & 3], 1);
     fijaFase(FASE_RESULTADO_MEMORIA);
@@ -436,14 +426,7 @@ void Procesador::movInmediato(uint8_t c) {
     textoOperando(r, TextoOperando::PRIMERO);
     textoOperando(w ? OPD_TEXTO_PALABRA : OPD_TEXTO_OCTETO, TextoOperando::SEGUNDO);
     fijaFase(FASE_OPERANDO_MEMORIA);
-    abreCorchete();
-    if (w) {
-        Microprograma::lee(OPD_IP, registroBajo(0), 1);
-        Microprograma::lee(OPD_IP, registroAlto(0), 0);
-    } else {
-        Microprograma::lee(OPD_IP, r, 1);
-    }
-    cierraCorchete();
+    leeDelCodigo(w ? registroBajo(0) : r, registroAlto(0), w);
 }
 
 void Procesador::apilaRegistro(uint8_t c) {
@@ -487,10 +470,7 @@ void Procesador::llamadaOSalto(bool llamada) {
     estado.limpiaBuses() = 2;
     repintaCaminosRi();
     fijaFase(FASE_INFORMACION_OPERANDO);
-    abreCorchete();
-    Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
-    Microprograma::lee(OPD_IP, OPD_RI_ALTO, 0);
-    cierraCorchete();
+    leeDelCodigo(OPD_RI_BAJO, OPD_RI_ALTO, true);
     if (llamada) {
         fijaFase(FASE_ALMACENA_IP);
         Microprograma::apila(OPD_SP, OPD_IP_ALTO, false, 1);
@@ -560,9 +540,7 @@ void Procesador::interrupcion(bool int3) {
         estado.limpiaBuses() = 2;
         repintaCaminosRi();
         fijaFase(FASE_INFORMACION_OPERANDO);
-        abreCorchete();
-        Microprograma::lee(OPD_IP, OPD_OP1, 1);
-        cierraCorchete();
+        leeDelCodigo(OPD_OP1, 0, false);
         entraInterrupcion();
     }
     serviciosReservados();
@@ -579,9 +557,7 @@ void Procesador::entradaSalida(uint8_t c) {
     if (inmediato) {
         // One byte: only ri's low byte is the port.
         fijaFase(FASE_INFORMACION_OPERANDOS);
-        abreCorchete();
-        Microprograma::lee(OPD_IP, OPD_RI_BAJO, 1);
-        cierraCorchete();
+        leeDelCodigo(OPD_RI_BAJO, 0, false);
     }
     fijaFase(entrada ? TextoOperando::FASE_LECTURA_PUERTO : TextoOperando::FASE_ESCRITURA_PUERTO);
     const uint32_t acumulador = w ? OPD_AX : OPD_AL;

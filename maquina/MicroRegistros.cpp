@@ -57,6 +57,14 @@ void imprime(const char* texto) {
     pantalla.imprime(texto, 0);
 }
 
+// "(AL) -> BH": a byte half into the high or low half of the register of index `destino`.
+void imprimeAMitad(uint32_t fuente, int destino, bool alto) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "(%s) -> %c%c", nombresMitad[fuente - OPD_AH],
+                  nombresRegistro[destino][0], alto ? 'H' : 'L');
+    imprime(texto);
+}
+
 } // namespace
 
 // ---- The decode ----------------------------------------------------------------------------------
@@ -183,85 +191,99 @@ void Procesador::cargaRi(uint32_t transferencia) {
 // ---- Transfers into AX, BX, CX, DX ---------------------------------------------------------------
 
 void Procesador::cargaRegistro(int destino, uint32_t fuente) {
+    // R's own other half lights no wire; it has its own road.
+    if (esMitad(fuente) && registroDeMitad(fuente) == destino) return copiaMitadPropia(destino, fuente);
+    int bus = -1;
+    if (fuente == OPD_SP)
+        bus = cargaRegistroDesdeSp(destino);
+    else if (esMitad(fuente))
+        bus = cargaRegistroDesdeMitad(destino, fuente);
+    else if (esPalabra(fuente) && registroDePalabra(fuente) != destino)
+        bus = cargaRegistroDesdePalabra(destino, fuente);
+    else if (fuente == OPD_RES_BAJO || fuente == OPD_RES)
+        bus = cargaRegistroDesdeResultado(destino);
+    else
+        return;
+    registroPorIndice(destino).pinta();
+    cablesProcesador.apagaBus(bus);
+}
+
+int Procesador::cargaRegistroDesdeSp(int destino) {
+    const int bus = busesSp[destino];
+    if (pasoVisible()) {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "(SP) -> %s", nombresRegistro[destino]);
+        imprime(texto);
+    }
+    cablesProcesador.enciendeBus(bus, 1);
+    registroPorIndice(destino) = registroSP.valor();
+    return bus;
+}
+
+void Procesador::copiaMitadPropia(int destino, uint32_t fuente) {
+    // Copied only into the half that differs from the source.
+    RegX& r = registroPorIndice(destino);
+    const bool alto = estado.byteAlto() == 1;
+    const bool visible = pasoVisible();
+    if (esMitadAlta(fuente) == alto) return;
+    if (visible) imprimeAMitad(fuente, destino, alto);
+    if (alto)
+        r.alto() = r.bajo();
+    else
+        r.bajo() = r.alto();
+    r.pinta();
+}
+
+int Procesador::cargaRegistroDesdeMitad(int destino, uint32_t fuente) {
+    const bool alto = estado.byteAlto() == 1;
+    const int s = registroDeMitad(fuente);
+    const int bus = busesEntreRegistros[s][destino];
+    cablesProcesador.enciendeBus(bus, s > destino ? 1 : 0);
+    if (pasoVisible()) imprimeAMitad(fuente, destino, alto);
+    RegX& origen = registroPorIndice(s);
+    const uint8_t octeto = esMitadAlta(fuente) ? origen.alto() : origen.bajo();
+    RegX& r = registroPorIndice(destino);
+    (alto ? r.alto() : r.bajo()) = octeto;
+    return bus;
+}
+
+int Procesador::cargaRegistroDesdePalabra(int destino, uint32_t fuente) {
+    const int s = registroDePalabra(fuente);
+    const int bus = busesEntreRegistros[s][destino];
+    cablesProcesador.enciendeBus(bus, s > destino ? 1 : 0);
+    if (pasoVisible()) {
+        char texto[32];
+        // The one transfer written the other way.
+        if (s == 2 && destino == 0)
+            std::snprintf(texto, sizeof texto, "(CX)->(AX)");
+        else
+            std::snprintf(texto, sizeof texto, "(%s) -> %s", nombresRegistro[s], nombresRegistro[destino]);
+        imprime(texto);
+    }
+    registroPorIndice(destino) = registroPorIndice(s).valor();
+    return bus;
+}
+
+int Procesador::cargaRegistroDesdeResultado(int destino) {
     RegX& r = registroPorIndice(destino);
     const char* nombre = nombresRegistro[destino];
     const bool alto = estado.byteAlto() == 1;
-    char texto[32];
-    int bus = -1;
-    int inverso = 0;
-
-    if (fuente == OPD_SP) {
-        bus = busesSp[destino];
-        inverso = 1;
-        if (pasoVisible()) {
-            std::snprintf(texto, sizeof texto, "(SP) -> %s", nombre);
-            imprime(texto);
-        }
-        cablesProcesador.enciendeBus(bus, inverso);
-        r = registroSP.valor();
-    } else if (esMitad(fuente) && registroDeMitad(fuente) == destino) {
-        // R's own other half: copied only into the half that differs from the source. No wire.
-        const bool visible = pasoVisible();
-        const bool fuenteAlta = esMitadAlta(fuente);
-        if (fuenteAlta == alto) return;
-        if (visible) {
-            std::snprintf(texto, sizeof texto, "(%s) -> %c%c", nombresMitad[fuente - OPD_AH], nombre[0],
-                          alto ? 'H' : 'L');
-            imprime(texto);
-        }
-        if (alto)
-            r.alto() = r.bajo();
-        else
-            r.bajo() = r.alto();
-        r.pinta();
-        return;
-    } else if (esMitad(fuente)) {
-        const int s = registroDeMitad(fuente);
-        bus = busesEntreRegistros[s][destino];
-        inverso = s > destino ? 1 : 0;
-        cablesProcesador.enciendeBus(bus, inverso);
-        if (pasoVisible()) {
-            std::snprintf(texto, sizeof texto, "(%s) -> %c%c", nombresMitad[fuente - OPD_AH], nombre[0],
-                          alto ? 'H' : 'L');
-            imprime(texto);
-        }
-        RegX& origen = registroPorIndice(s);
-        const uint8_t octeto = esMitadAlta(fuente) ? origen.alto() : origen.bajo();
-        (alto ? r.alto() : r.bajo()) = octeto;
-    } else if (esPalabra(fuente) && registroDePalabra(fuente) != destino) {
-        const int s = registroDePalabra(fuente);
-        bus = busesEntreRegistros[s][destino];
-        inverso = s > destino ? 1 : 0;
-        cablesProcesador.enciendeBus(bus, inverso);
-        if (pasoVisible()) {
-            // The one transfer written the other way.
-            if (s == 2 && destino == 0)
-                std::snprintf(texto, sizeof texto, "(CX)->(AX)");
-            else
-                std::snprintf(texto, sizeof texto, "(%s) -> %s", nombresRegistro[s], nombre);
-            imprime(texto);
-        }
-        r = registroPorIndice(s).valor();
-    } else if (fuente == OPD_RES_BAJO || fuente == OPD_RES) {
-        bus = busesRes[destino];
-        const bool palabra = estado.operandoPalabra() == 1;
-        if (pasoVisible()) {
-            if (palabra)
-                std::snprintf(texto, sizeof texto, "(Res) -> %s", nombre);
-            else
-                std::snprintf(texto, sizeof texto, "(Res.l) -> %c%c", nombre[0], alto ? 'H' : 'L');
-            imprime(texto);
-        }
-        cablesProcesador.enciendeBus(bus, 0);
+    const int bus = busesRes[destino];
+    const bool palabra = estado.operandoPalabra() == 1;
+    if (pasoVisible()) {
+        char texto[32];
         if (palabra)
-            r = alu.valor();
+            std::snprintf(texto, sizeof texto, "(Res) -> %s", nombre);
         else
-            (alto ? r.alto() : r.bajo()) = alu.bajo();
-    } else {
-        return;
+            std::snprintf(texto, sizeof texto, "(Res.l) -> %c%c", nombre[0], alto ? 'H' : 'L');
+        imprime(texto);
     }
-    r.pinta();
-    cablesProcesador.apagaBus(bus);
+    cablesProcesador.enciendeBus(bus, 0);
+    if (palabra)
+        r = alu.valor();
+    else
+        (alto ? r.alto() : r.bajo()) = alu.bajo();
+    return bus;
 }
 
 void Procesador::cargaAX(uint32_t fuente) {

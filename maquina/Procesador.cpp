@@ -28,8 +28,6 @@ constinit Procesador procesador;
 
 namespace {
 
-// The DMA group's HLDA line (configuration 3).
-constexpr unsigned LINEA_HLDA = LINEA_OCTETO6 + 1;
 // The printers' clock divider after a run.
 constexpr int DIVISOR_IMPRESORAS = 5;
 
@@ -241,113 +239,23 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
 }
 
 void Procesador::ejecutaCodigo(unsigned i) {
-    const uint32_t argumento = argumentos_ != nullptr ? argumentos_[i] : 0;
-    switch (codigos_[i]) {
-    case MO_DIRECCION:
-        cargaDireccion(argumento);
-        break;
-    case MO_LEE_MEMORIA:
-        leeMemoria();
-        break;
-    case MO_ESCRIBE_MEMORIA:
-        escribeMemoria();
-        break;
-    case MO_DIRECCION_PUERTO:
-        cargaDireccionPuerto();
-        break;
-    case MO_LEE_PUERTO:
-        leeDePuerto(argumento);
-        break;
-    case MO_ESCRIBE_PUERTO:
-        escribeEnPuerto(argumento);
-        break;
-    case MO_LECTURA:
-        activaLectura(argumento);
-        break;
-    case MO_SELECCION:
-        seleccionaChip();
-        break;
-    case MO_DECODIFICA:
-        // In fetch mode the decode shows animated and leaves display level 3.
-        if (estado.instruccionCompleta() == 1) {
-            decodifica();
-        } else {
-            estado.modoActual() = 0;
-            decodifica();
-            estado.modoActual() = 3;
-        }
-        break;
-    case MO_INCREMENTA:
-        incrementa(argumento);
-        break;
-    case MO_DECREMENTA:
-        decrementa(argumento);
-        break;
-    case MO_ALU:
-        operaAlu(argumento);
-        break;
-    case MO_A_RI:
-        cargaRi(argumento);
-        break;
-    case MO_A_AX:
-        cargaAX(argumento);
-        break;
-    case MO_A_BX:
-        cargaBX(argumento);
-        break;
-    case MO_A_CX:
-        cargaCX(argumento);
-        break;
-    case MO_A_DX:
-        cargaDX(argumento);
-        break;
-    case MO_A_SP:
-        cargaSP(argumento);
-        break;
-    case MO_A_OP1:
-        cargaOp1(argumento);
-        break;
-    case MO_A_OP2:
-        cargaOp2(argumento);
-        break;
-    case MO_DESDE_BUFFER:
-        descargaBuffer(argumento);
-        break;
-    case MO_A_BUFFER:
-        cargaBuffer(argumento);
-        break;
-    case MO_BUFFER_A_AL:
-        bufferAAcumulador();
-        break;
-    case MO_AL_A_BUFFER:
-        acumuladorABuffer();
-        break;
-    case MO_ESCRITURA:
-        activaEscritura(argumento);
-        break;
-    case MO_IOM:
-        activaES();
-        break;
-    case MO_INTA1:
-        inta1();
-        break;
-    case MO_INTA2:
-        inta2();
-        break;
-    case MO_INTA3:
-        inta3();
-        break;
-    // A bus cycle of the DMA controller: nothing of the CPU's own.
-    case MO_DMA:
-        break;
-    // An idle bus cycle: one clock count, and micro-operation stepping ends.
-    case MO_OCIOSO:
-        estado.pasoCiclo() = 0;
-        break;
-    // Codes above 31 run no handler; they still get their after-step and cycle step.
-    default:
-        break;
+    const FilaMicrooperacion* fila = filaMicrooperacion(codigos_[i]);
+    if (fila == nullptr || fila->ejecuta == nullptr) return;
+    fila->ejecuta(*this, argumentos_ != nullptr ? argumentos_[i] : 0);
+}
+
+void Procesador::decodificaCodigo() {
+    if (estado.instruccionCompleta() == 1) {
+        decodifica();
+        return;
     }
+    estado.modoActual() = 0;
+    decodifica();
+    estado.modoActual() = 3;
+}
+
+void Procesador::cicloOcioso() {
+    estado.pasoCiclo() = 0;
 }
 
 void Procesador::limpiaBuses() {
@@ -380,6 +288,11 @@ void Procesador::lineaSeleccion(uint8_t puerto, bool activa) {
         lineasControl.quita(linea);
 }
 
+void Procesador::acumuladorEnLineas(LineasControl& lineas) {
+    if (puertoValido() && MapaPuertos::dispositivo(registroRI.bajo()) != DISPOSITIVO_NINGUNO)
+        lineas.octeto(2) = estado.byteAlto() == 1 ? registroAX.alto() : registroAX.bajo();
+}
+
 void Procesador::trasMicrooperacion(unsigned paso) {
     LineasControl& lineas = lineasControl;
 
@@ -394,74 +307,10 @@ void Procesador::trasMicrooperacion(unsigned paso) {
         mnemonicoCambiado_ = 0;
     }
 
-    // The lines of the code just run. The port is ri's low byte; a device can decode it when it
-    // came as an immediate byte or ri's high byte is 0.
-    const uint8_t puerto = registroRI.bajo();
-    const bool decodificable = estado.direccionDirecta() == 1 || registroRI.alto() == 0;
-    switch (codigos_[paso]) {
-    case MO_DIRECCION:
-        lineas.octeto(0) = bufferDirecciones_ & 0xFFu;
-        lineas.octeto(1) = static_cast<unsigned>(bufferDirecciones_ >> 8);
-        break;
-    case MO_LEE_MEMORIA:
-    case MO_A_BUFFER:
-        lineas.octeto(2) = memoria.octeto(bufferDirecciones_);
-        break;
-    case MO_ESCRIBE_MEMORIA:
-        lineas.quita(LINEA_WR);
-        break;
-    case MO_DIRECCION_PUERTO:
-        lineas.octeto(0) = puerto;
-        lineas.octeto(1) = estado.direccionDirecta() == 1 ? 0u : registroRI.alto();
-        break;
-    case MO_LEE_PUERTO:
-    case MO_AL_A_BUFFER:
-        if (decodificable && MapaPuertos::dispositivo(puerto) != DISPOSITIVO_NINGUNO)
-            lineas.octeto(2) = estado.byteAlto() == 1 ? registroAX.alto() : registroAX.bajo();
-        break;
-    case MO_ESCRIBE_PUERTO:
-        lineas.quita(LINEA_WR);
-        lineas.quita(LINEA_IOM);
-        lineaSeleccion(puerto, false);
-        break;
-    case MO_LECTURA:
-        lineas.pone(LINEA_RD);
-        break;
-    case MO_SELECCION:
-        if (decodificable) lineaSeleccion(puerto, true);
-        break;
-    case MO_DESDE_BUFFER:
-        lineas.quita(LINEA_RD);
-        break;
-    case MO_BUFFER_A_AL:
-        lineas.quita(LINEA_RD);
-        lineas.quita(LINEA_IOM);
-        lineaSeleccion(puerto, false);
-        break;
-    case MO_ESCRITURA:
-        lineas.pone(LINEA_WR);
-        break;
-    case MO_IOM:
-        lineas.pone(LINEA_IOM);
-        break;
-    case MO_INTA1:
-        lineas.pone(LINEA_INTA);
-        break;
-    case MO_INTA2:
-        // The second acknowledge cycle carries the vector of the line in service.
-        if (estado.cicloInta() == 2) lineas.octeto(2) = pic.vectorEnServicio();
-        break;
-    case MO_INTA3:
-        lineas.quita(LINEA_INTA);
-        break;
-    case MO_DMA:
-        // HLDA only while the bus is really granted, not in the bus cycle that closes each
-        // interrupt-acknowledge cycle.
-        if (busConcedido_ && enganchesMaquina.pasoTransferencia() < 2) lineas.pone(LINEA_HLDA);
-        break;
-    default:
-        break;
-    }
+    // The lines of the code just run.
+    if (const FilaMicrooperacion* fila = filaMicrooperacion(codigos_[paso]);
+        fila != nullptr && fila->lineas != nullptr)
+        fila->lineas(*this, lineas);
 
     // Whether the CPU's address and data buses carry a value.
     bool direccion = false;

@@ -9,9 +9,14 @@
 // continue and screen-switch requests of `estado`, which the run polls.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+
+#include "maquina/MicroOperacion.h"
+
+class LineasControl;
 
 class Procesador {
   public:
@@ -170,6 +175,13 @@ class Procesador {
     void grupoSegundoOcteto(uint8_t codigo);
     void formaRegistro(uint8_t codigo);
     void formaMemoria(uint8_t codigo);
+    // The memory forms by family, once the address is known: the ALU with an immediate (80h,
+    // 81h), MOV of an immediate (C6h, C7h), MOV between the register r and memory (88h to 8Bh),
+    // and the ALU between the register r and memory.
+    void aluMemoriaInmediato();
+    void movMemoriaInmediato();
+    void movMemoria(uint8_t codigo, uint32_t r);
+    void aluMemoria(uint8_t codigo, uint32_t r);
     void grupoUnario(uint8_t codigo);
     void movInmediato(uint8_t codigo);
     void apilaRegistro(uint8_t codigo);
@@ -192,6 +204,11 @@ class Procesador {
     // The operand address of a memory form: with [BX] the transfer of BX to ri as a phase start.
     // Answers how the first read or write after it runs (1 start, 0 continue).
     unsigned direccionOperando();
+    // Bytes from the instruction stream inside the fetch-mode bracket: `bajo`, and `alto` after it
+    // when a whole word is read.
+    void leeDelCodigo(uint32_t bajo, uint32_t alto, bool palabraEntera);
+    // The operand of a memory form, read at its address into `bajo` and, for a word, `alto`.
+    void leeOperandoMemoria(uint32_t bajo, uint32_t alto);
     // The result of a memory form stored where the operand was read.
     void guardaResultado();
     // Text of an operand of a memory form: the direct address or [BX].
@@ -207,12 +224,33 @@ class Procesador {
 
     // The four register-destination transfers, for the register 0 AX, 1 BX, 2 CX, 3 DX.
     void cargaRegistro(int destino, uint32_t fuente);
+    // Its roads by source, each answering the wire it left lit: SP, a byte half of another
+    // register, another word register, the ALU's result; and R's own other half, without a wire.
+    int cargaRegistroDesdeSp(int destino);
+    int cargaRegistroDesdeMitad(int destino, uint32_t fuente);
+    int cargaRegistroDesdePalabra(int destino, uint32_t fuente);
+    int cargaRegistroDesdeResultado(int destino);
+    void copiaMitadPropia(int destino, uint32_t fuente);
     void cargaOperando(bool primero, uint32_t fuente);
     // MO_INCREMENTA and MO_DECREMENTA.
     void pasoRegistro(uint32_t registro, int delta);
 
     // Runs the handler of the code at position i with its argument.
     void ejecutaCodigo(unsigned i);
+    // What a micro-operation code does: its handler with the argument, and the control lines it
+    // writes in the step after it. Either may be absent; codes above the last have neither.
+    struct FilaMicrooperacion {
+        void (*ejecuta)(Procesador& p, uint32_t argumento);
+        void (*lineas)(const Procesador& p, LineasControl& lineas);
+    };
+    static const std::array<FilaMicrooperacion, ULTIMA_MICROOPERACION + 1> microoperaciones_;
+    static const FilaMicrooperacion* filaMicrooperacion(uint32_t codigo) {
+        return codigo <= ULTIMA_MICROOPERACION ? &microoperaciones_[codigo] : nullptr;
+    }
+    // MO_DECODIFICA: in fetch mode the decode shows animated and leaves display level 3.
+    void decodificaCodigo();
+    // MO_OCIOSO: an idle bus cycle ends micro-operation stepping.
+    static void cicloOcioso();
     // The phase header of instruction stepping, after the wait for F6 when the phase is not the
     // run's first.
     void cabeceraFase();
@@ -224,6 +262,9 @@ class Procesador {
     void ciclosOciosos();
     // The chip-select line of the port's device, set or cleared, when the device is wired.
     static void lineaSeleccion(uint8_t puerto, bool activa);
+    // The byte of the accumulator that a port cycle moves (AH when `byteAlto`), into the data
+    // lines when the port is decoded and belongs to a device.
+    static void acumuladorEnLineas(LineasControl& lineas);
     // The bus clean-up after a micro-program: three background patches and three wires repainted.
     static void limpiaBuses();
 

@@ -11,6 +11,8 @@
 #include "maquina/Alu.h"
 #include "maquina/CablesProcesador.h"
 #include "maquina/Memoria.h"
+#include "maquina/OctetoOperando.h"
+#include "maquina/ProcesadorDatos.h"
 #include "maquina/RegF.h"
 
 namespace {
@@ -286,6 +288,21 @@ TEST_F(CicloMemoria, LasLineasTrasCadaMicrooperacionDeLaEscritura) {
     EXPECT_EQ(muestra(0).octeto(1).valor(), 0x04);
     // MO_A_BUFFER has already stored the byte: the data bus shows it.
     EXPECT_EQ(muestra(1).octeto(2).valor(), 0xA5);
+}
+
+// A destination or source with a step text and a wire but no byte would light the cycle and move
+// nothing.
+TEST(CicloMemoriaTablas, CadaOperandoConTextoTieneSuOctetoEnCadaSentido) {
+    for (const PasoCiclo& p : pasosDesdeBuffer) {
+        const OctetoOperando* o = OctetoOperando::de(p.operando);
+        ASSERT_NE(o, nullptr) << "destino " << p.operando;
+        EXPECT_NE(o->escribe, nullptr) << "destino " << p.operando;
+    }
+    for (const PasoCiclo& p : pasosABuffer) {
+        const OctetoOperando* o = OctetoOperando::de(p.operando);
+        ASSERT_NE(o, nullptr) << "fuente " << p.operando;
+        EXPECT_NE(o->lee, nullptr) << "fuente " << p.operando;
+    }
 }
 
 } // namespace
