@@ -3,12 +3,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "kit/Kit.h"
 #include "kit/Pagina.h"
 #include "kit/TraductorTeclas.h"
+#include "kit/VentanaSdlX11.h"
 
 namespace bgi {
 
@@ -16,6 +18,8 @@ namespace {
 
 // The page is shown again at most this often, and the thread looks for requests as often.
 constexpr Uint32 PERIODO_MS = 10;
+// How many periods a switch to full screen waits for the window to get the desktop's size.
+constexpr int ESPERAS_ESCRITORIO = 25;
 
 // "StretchBlt" is reported once per process, the first time the window is not 640x480.
 std::atomic<bool> estiramientoDicho{false};
@@ -73,16 +77,17 @@ void VentanaSdl::avisa(int estado) {
 bool VentanaSdl::prepara() {
     // Ctrl+C in the terminal ends the process as usual instead of being turned into a close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (!iniciaVideo()) return false;
+    // The window's surface is the window system's own image, never a texture of a renderer: no
+    // OpenGL driver is loaded, nor its threads and memory. Wayland has no such image in SDL 2 and
+    // keeps SDL's texture.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ventana_ = SDL_CreateWindow("TAVIX", 0, 0, ANCHO_PAGINA, ALTO_PAGINA, SDL_WINDOW_SHOWN);
     if (ventana_ == nullptr) return false;
-    pintor_ = SDL_CreateRenderer(ventana_, -1, SDL_RENDERER_ACCELERATED);
-    if (pintor_ == nullptr) pintor_ = SDL_CreateRenderer(ventana_, -1, SDL_RENDERER_SOFTWARE);
-    if (pintor_ == nullptr) return false;
-    textura_ = SDL_CreateTexture(pintor_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ANCHO_PAGINA,
-                                 ALTO_PAGINA);
-    if (textura_ == nullptr) return false;
+    if (SDL_GetWindowSurface(ventana_) == nullptr) return false;
+    x11_ = std::make_unique<VentanaSdlX11>(ventana_);
 
     SDL_PumpEvents();
     int arriba = 0, izquierda = 0, abajo = 0, derecha = 0;
@@ -92,10 +97,11 @@ bool VentanaSdl::prepara() {
 
     indices_.assign(static_cast<std::size_t>(ANCHO_PAGINA) * ALTO_PAGINA, 0);
     pixeles_.assign(indices_.size(), 0);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(ventana_, &w, &h);
-    ancho_.store(w);
-    alto_.store(h);
+    imagen_ = SDL_CreateRGBSurfaceWithFormatFrom(pixeles_.data(), ANCHO_PAGINA, ALTO_PAGINA, 32,
+                                                 ANCHO_PAGINA * static_cast<int>(sizeof(uint32_t)),
+                                                 SDL_PIXELFORMAT_ARGB8888);
+    if (imagen_ == nullptr) return false;
+    tomaTamano();
     pantallaAtendidos_ = pedidosPantallaCompleta();
     SDL_StartTextInput();
     return true;
@@ -103,11 +109,10 @@ bool VentanaSdl::prepara() {
 
 void VentanaSdl::libera() {
     menu_.reset();
-    if (textura_ != nullptr) SDL_DestroyTexture(textura_);
-    if (pintor_ != nullptr) SDL_DestroyRenderer(pintor_);
+    x11_.reset();
+    if (imagen_ != nullptr) SDL_FreeSurface(imagen_);
     if (ventana_ != nullptr) SDL_DestroyWindow(ventana_);
-    textura_ = nullptr;
-    pintor_ = nullptr;
+    imagen_ = nullptr;
     ventana_ = nullptr;
     SDL_Quit();
 }
@@ -147,8 +152,7 @@ void VentanaSdl::atiende(const SDL_Event& e) {
             terminaComoBotonCerrar();
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
-            ancho_.store(e.window.data1);
-            alto_.store(e.window.data2);
+            tomaTamano();
             hayQueMostrar_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -159,10 +163,6 @@ void VentanaSdl::atiende(const SDL_Event& e) {
         default:
             break;
         }
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        hayQueMostrar_ = true;
         break;
     case SDL_KEYDOWN:
     case SDL_TEXTINPUT:
@@ -231,8 +231,7 @@ void VentanaSdl::atiendeTecla(const SDL_Event& e) {
 }
 
 void VentanaSdl::aPagina(int x, int y, int& px, int& py) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(ventana_, &w, &h);
+    const int w = ancho_.load(), h = alto_.load();
     px = w > 0 ? x * ANCHO_PAGINA / w : x;
     py = h > 0 ? y * ALTO_PAGINA / h : y;
 }
@@ -269,33 +268,64 @@ void VentanaSdl::conmutaPantalla() {
             // leaves that to the program.
             SDL_SetWindowSize(ventana_, ANCHO_PAGINA, ALTO_PAGINA);
             SDL_SetWindowPosition(ventana_, xVentana_, yVentana_);
+        } else {
+            cubreEscritorio();
         }
     }
-    int w = 0, h = 0;
-    SDL_GetWindowSize(ventana_, &w, &h);
-    ancho_.store(w);
-    alto_.store(h);
+    tomaTamano();
     hayQueMostrar_ = true;
 }
 
+void VentanaSdl::cubreEscritorio() {
+    // SDL counts on a window manager to give a full-screen window the desktop; without one the
+    // window would keep its size while SDL takes it as the desktop's, and only part of the page
+    // would show. The server is then asked directly for what a window manager would do (one that
+    // is there gets the request and does the same), and given a moment to do it.
+    int w = 0, h = 0, realAncho = 0, realAlto = 0;
+    SDL_GetWindowSize(ventana_, &w, &h);
+    if (!x11_->tamano(realAncho, realAlto) || (realAncho == w && realAlto == h)) return;
+    SDL_Rect escritorio{0, 0, w, h};
+    const int indice = SDL_GetWindowDisplayIndex(ventana_);
+    if (indice >= 0) SDL_GetDisplayBounds(indice, &escritorio);
+    x11_->coloca(escritorio.x, escritorio.y, w, h);
+    for (int i = 0;
+         i < ESPERAS_ESCRITORIO && x11_->tamano(realAncho, realAlto) && (realAncho != w || realAlto != h);
+         ++i)
+        SDL_Delay(PERIODO_MS);
+}
+
+void VentanaSdl::tomaTamano() {
+    // The real size when the window system tells it, so that a size the server refused leaves the
+    // page whole at the scale it can have.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ventana_, &w, &h);
+    x11_->tamano(w, h);
+    ancho_.store(w);
+    alto_.store(h);
+}
+
 void VentanaSdl::presenta() {
+    SDL_Surface* superficie = SDL_GetWindowSurface(ventana_);
+    if (superficie == nullptr) return;
     generacionMostrada_ = generacionPagina();
     copiaPagina(indices_.data());
     for (std::size_t i = 0; i < indices_.size(); ++i)
         pixeles_[i] = 0xFF000000u | PALETA_VGA[indices_[i] & 0x0F];
     menu_->dibuja(pixeles_.data());
-    SDL_UpdateTexture(textura_, nullptr, pixeles_.data(), ANCHO_PAGINA * static_cast<int>(sizeof(uint32_t)));
-    SDL_RenderCopy(pintor_, textura_, nullptr, nullptr);
-    SDL_RenderPresent(pintor_);
+    // The page over the part of the window that shows, which is all of it but where the server
+    // kept a smaller size than SDL's.
+    SDL_Rect destino{0, 0, std::min(ancho_.load(), superficie->w), std::min(alto_.load(), superficie->h)};
+    if (destino.w == ANCHO_PAGINA && destino.h == ALTO_PAGINA)
+        SDL_BlitSurface(imagen_, nullptr, superficie, &destino);
+    else
+        SDL_BlitScaled(imagen_, nullptr, superficie, &destino);
+    SDL_UpdateWindowSurface(ventana_);
     hayQueMostrar_ = false;
     ultimaPresentacion_ = SDL_GetTicks();
     presentaciones_.fetch_add(1);
 
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(pintor_, &w, &h) == 0 && (w != ANCHO_PAGINA || h != ALTO_PAGINA) &&
-        !estiramientoDicho.exchange(true)) {
-        std::printf("StretchBlt %d,%d-%d,%d\n", w, h, ANCHO_PAGINA, ALTO_PAGINA);
-    }
+    if ((destino.w != ANCHO_PAGINA || destino.h != ALTO_PAGINA) && !estiramientoDicho.exchange(true))
+        std::printf("StretchBlt %d,%d-%d,%d\n", destino.w, destino.h, ANCHO_PAGINA, ALTO_PAGINA);
 }
 
 } // namespace bgi

@@ -2,6 +2,10 @@
 // the window's key presses into the key queue, shows the page when it has changed (at most every
 // 10 ms, stretched over the window when it is larger), switches full screen and runs the system
 // menu. Every SDL video call is made on that thread.
+//
+// The page reaches the screen through SDL's software path: the window's own surface, drawn on the
+// CPU and handed to the window system (on X11 as a shared-memory image). No renderer is made, so
+// no OpenGL driver and none of its worker threads are loaded.
 #pragma once
 
 #include <atomic>
@@ -14,11 +18,11 @@
 
 #include "kit/MenuSistema.h"
 #include "kit/Ventana.h"
+#include "kit/VentanaSdlX11.h"
 
 union SDL_Event;
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace bgi {
 
@@ -31,7 +35,8 @@ class VentanaSdl : public Ventana {
     bool abre() override;
     void cierra() override;
 
-    // The window's size as the kit thread last saw it (tests).
+    // The size the page is stretched to: the window's real size as the kit thread last saw it
+    // (tests).
     int ancho() const { return ancho_.load(); }
     int alto() const { return alto_.load(); }
     bool enPantallaCompleta() const { return pantallaCompleta_.load(); }
@@ -46,6 +51,8 @@ class VentanaSdl : public Ventana {
     void atiendeTecla(const SDL_Event& e);
     void atiendeRaton(const SDL_Event& e);
     void conmutaPantalla();
+    void cubreEscritorio();
+    void tomaTamano();
     void presenta();
     void aPagina(int x, int y, int& px, int& py);
     void avisa(int estado);
@@ -57,10 +64,9 @@ class VentanaSdl : public Ventana {
     int estado_ = 0; // 1 ready, -1 failed
 
     SDL_Window* ventana_ = nullptr;
-    SDL_Renderer* pintor_ = nullptr;
-    SDL_Texture* textura_ = nullptr;
     std::vector<uint8_t> indices_;
-    std::vector<uint32_t> pixeles_;
+    std::vector<uint32_t> pixeles_; // the page in colour, with the menu drawn over it
+    SDL_Surface* imagen_ = nullptr; // pixeles_ as a surface, for the stretching copy
     uint64_t generacionMostrada_ = 0;
     bool hayQueMostrar_ = true;
     uint32_t ultimaPresentacion_ = 0;
@@ -69,6 +75,7 @@ class VentanaSdl : public Ventana {
     int yVentana_ = 0;
     bool admiteTexto_ = true;
     std::unique_ptr<MenuSistema> menu_; // made and dropped on the kit thread
+    std::unique_ptr<VentanaSdlX11> x11_;
 
     std::atomic<int> ancho_{0};
     std::atomic<int> alto_{0};

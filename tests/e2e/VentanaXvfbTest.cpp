@@ -1,6 +1,7 @@
 // The real tavix in a real X window (Xvfb): keys typed into the window with xdotool arrive as
-// the program's key codes, F8 switches full screen and back, and the close button ends the
-// program with exit code 0.
+// the program's key codes, F8 switches full screen and back with the whole page on the screen
+// both ways, and the close button ends the program with exit code 0. The window costs little: no
+// OpenGL stack is loaded and the process stays small.
 //
 // The test runs itself again under `xvfb-run -a`, which gives the inner run a display of its own.
 #include <gtest/gtest.h>
@@ -11,16 +12,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -85,6 +93,7 @@ class Tavix {
         });
         return pid_ > 0;
     }
+    pid_t pid() const { return pid_; }
     std::string salida() {
         std::lock_guard<std::mutex> bloqueo(mutex_);
         return salida_;
@@ -145,6 +154,9 @@ class Tavix {
 struct Geometria {
     int x = -1, y = -1, ancho = -1, alto = -1;
     bool operator==(const Geometria&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Geometria& g) {
+        return o << g.ancho << "x" << g.alto << " at " << g.x << "," << g.y;
+    }
 };
 
 Geometria geometria(const std::string& ventana) {
@@ -160,6 +172,117 @@ Geometria geometria(const std::string& ventana) {
         g.alto = std::stoi(m[2]);
     }
     return g;
+}
+
+// A file of the process's /proc folder, whole.
+std::string deProc(pid_t pid, const char* fichero) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/" + fichero);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// A number field of /proc/PID/status ("VmRSS", "Threads"), -1 when missing.
+long campoEstado(pid_t pid, const std::string& campo) {
+    std::smatch m;
+    const std::string estado = deProc(pid, "status");
+    if (!std::regex_search(estado, m, std::regex(campo + ":\\s*(\\d+)"))) return -1;
+    return std::stol(m[1]);
+}
+
+// The shared libraries of an OpenGL driver that the process has mapped.
+std::vector<std::string> bibliotecasOpenGl(pid_t pid) {
+    std::vector<std::string> halladas;
+    const std::string mapas = deProc(pid, "maps");
+    std::regex gl("[^ /]*(libGL|libEGL|libLLVM|swrast|_dri\\.so)[^ \n]*");
+    for (auto it = std::sregex_iterator(mapas.begin(), mapas.end(), gl); it != std::sregex_iterator(); ++it)
+        if (std::find(halladas.begin(), halladas.end(), it->str()) == halladas.end())
+            halladas.push_back(it->str());
+    return halladas;
+}
+
+// A picture as 0xRRGGBB values row by row.
+struct Imagen {
+    int ancho = 0, alto = 0;
+    std::vector<uint32_t> pixeles;
+    uint32_t en(int x, int y) const { return pixeles[static_cast<std::size_t>(y) * ancho + x]; }
+};
+
+uint32_t le32(const std::string& s, std::size_t pos) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<uint8_t>(s[pos + i]);
+    return v;
+}
+
+// The 8-bit indexed, bottom-up BMP that the window's menu saves, in colour; empty when it is not one.
+Imagen leeBmp(const std::string& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    const std::string s{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    Imagen im;
+    if (s.size() < 54 || s.compare(0, 2, "BM") != 0 || (le32(s, 28) & 0xFFFF) != 8) return im;
+    const uint32_t datos = le32(s, 10), cabecera = le32(s, 14);
+    const int ancho = static_cast<int>(le32(s, 18)), alto = static_cast<int>(le32(s, 22));
+    if (ancho <= 0 || alto <= 0 || ancho % 4 != 0 || s.size() < datos + std::size_t(ancho) * alto) return im;
+    im.ancho = ancho;
+    im.alto = alto;
+    im.pixeles.resize(std::size_t(ancho) * alto);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            const auto indice = static_cast<uint8_t>(s[datos + std::size_t(alto - 1 - y) * ancho + x]);
+            im.pixeles[std::size_t(y) * ancho + x] = le32(s, 14 + cabecera + 4u * indice) & 0xFFFFFF;
+        }
+    return im;
+}
+
+// What the X server shows in a rectangle of the screen (XGetImage of the root window), through
+// the Xlib of the system as pulsaCerrar takes it.
+Imagen capturaPantalla(const Geometria& g) {
+    Imagen im;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (x11 == nullptr || g.ancho <= 0 || g.alto <= 0) return im;
+    auto abre = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    auto raiz = reinterpret_cast<Window (*)(Display*)>(dlsym(x11, "XDefaultRootWindow"));
+    auto toma =
+        reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
+            dlsym(x11, "XGetImage"));
+    auto pixel = reinterpret_cast<unsigned long (*)(XImage*, int, int)>(dlsym(x11, "XGetPixel"));
+    auto suelta = reinterpret_cast<int (*)(XImage*)>(dlsym(x11, "XDestroyImage"));
+    auto cierra = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
+    if (!abre || !raiz || !toma || !pixel || !suelta || !cierra) return im;
+    Display* pantalla = abre(nullptr);
+    if (pantalla == nullptr) return im;
+    XImage* imagen = toma(pantalla, raiz(pantalla), g.x, g.y, static_cast<unsigned>(g.ancho),
+                          static_cast<unsigned>(g.alto), AllPlanes, ZPixmap);
+    if (imagen != nullptr && imagen->red_mask == 0xFF0000 && imagen->green_mask == 0xFF00 &&
+        imagen->blue_mask == 0xFF) {
+        im.ancho = g.ancho;
+        im.alto = g.alto;
+        for (int y = 0; y < g.alto; ++y)
+            for (int x = 0; x < g.ancho; ++x)
+                im.pixeles.push_back(static_cast<uint32_t>(pixel(imagen, x, y)) & 0xFFFFFF);
+    }
+    if (imagen != nullptr) suelta(imagen);
+    cierra(pantalla);
+    return im;
+}
+
+// How many pixels of the screen do not show the page stretched over it: each screen pixel must have
+// the colour of one of the page pixels it covers (one or two each way when stretched up).
+long diferenciasConLaPagina(const Imagen& pantalla, const Imagen& pagina) {
+    auto cubiertos = [](int i, int lado, int ladoPantalla) {
+        return std::pair{i * lado / ladoPantalla, ((i + 1) * lado - 1) / ladoPantalla};
+    };
+    long distintos = 0;
+    for (int y = 0; y < pantalla.alto; ++y) {
+        const auto [y0, y1] = cubiertos(y, pagina.alto, pantalla.alto);
+        for (int x = 0; x < pantalla.ancho; ++x) {
+            const auto [x0, x1] = cubiertos(x, pagina.ancho, pantalla.ancho);
+            const uint32_t c = pantalla.en(x, y);
+            if (c != pagina.en(x0, y0) && c != pagina.en(x1, y0) && c != pagina.en(x0, y1) &&
+                c != pagina.en(x1, y1))
+                ++distintos;
+        }
+    }
+    return distintos;
 }
 
 // Through the X test extension, as a keyboard types: to the window with the input focus.
@@ -238,26 +361,53 @@ void pruebaDentroDeXvfb() {
     EXPECT_EQ(inicial.ancho, 640);
     EXPECT_EQ(inicial.alto, 480);
 
-    // A key for the title screen, then F8 twice at the command line.
+    // The window brings no OpenGL driver with it, nor its worker threads and memory.
+    EXPECT_EQ(bibliotecasOpenGl(tavix.pid()), std::vector<std::string>{});
+    EXPECT_LE(campoEstado(tavix.pid(), "Threads"), 6);
+    EXPECT_LT(campoEstado(tavix.pid(), "VmRSS"), 40 * 1024) << "kB";
+
+    // A key for the title screen; at the command line the page saved through the window's menu.
     teclea("space");
     ASSERT_TRUE(tavix.esperaSalida("getch = 32")) << tavix.salida();
+    teclea("F11 Return");
+    ASSERT_TRUE(tavix.esperaSalida(".bmp\n")) << tavix.salida();
+    std::smatch guardada;
+    const std::string tras = tavix.salida();
+    ASSERT_TRUE(std::regex_search(tras, guardada, std::regex("Imagen guardada en (TAVIX-[0-9-]+\\.bmp)")));
+    const std::string bmp = std::string(carpeta) + "/" + guardada[1].str();
+    const Imagen pagina = leeBmp(bmp);
+    std::remove(bmp.c_str());
+    ASSERT_EQ(pagina.ancho, 640);
+    ASSERT_EQ(pagina.alto, 480);
+    // The screen shows the page where the window is, within a moment of presenting it.
+    auto muestraLaPagina = [&](const Geometria& g) {
+        long distintos = -1;
+        for (int i = 0; i < 50 && distintos != 0; ++i) {
+            std::this_thread::sleep_for(20ms);
+            const Imagen vista = capturaPantalla(g);
+            distintos = vista.ancho == g.ancho ? diferenciasConLaPagina(vista, pagina) : -1;
+        }
+        return distintos;
+    };
+    EXPECT_EQ(muestraLaPagina(inicial), 0);
+
+    // F8 twice: the page is stretched over the whole screen of the display, whole, and back.
+    // With no window manager on this display, the program itself gives the window the screen.
     teclea("F8");
-    // The page is stretched over the whole screen of the display.
     EXPECT_TRUE(tavix.esperaSalida("StretchBlt 1024,768-640,480\n"))
         << "F8 reached the program but the window did not switch to full screen; output:\n"
         << tavix.salida();
     const Geometria completa = geometria(ventana);
-    // Without a window manager X leaves the window as it was; with one it covers the screen.
-    if (!(completa == inicial)) {
-        EXPECT_EQ(completa.ancho, 1024);
-        EXPECT_EQ(completa.alto, 768);
-    }
+    EXPECT_EQ(completa, (Geometria{0, 0, 1024, 768}));
+    EXPECT_EQ(muestraLaPagina(completa), 0);
     teclea("F8");
     ASSERT_TRUE(tavix.esperaSalida("c = 66\n", 2)) << tavix.salida();
     Geometria final;
     for (int i = 0; i < 250 && !((final = geometria(ventana)) == inicial); ++i)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(final, inicial);
+    EXPECT_EQ(muestraLaPagina(final), 0);
+    EXPECT_EQ(bibliotecasOpenGl(tavix.pid()), std::vector<std::string>{});
 
     // Keys and the codes they must give; F11 opens the system menu, whose keys reach nothing.
     // xdotool types ñ by remapping a spare keycode for a moment; keys sent right behind it can
