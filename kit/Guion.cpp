@@ -139,8 +139,8 @@ class Analizador {
             std::string_view ms = primeraPalabra(resto);
             if (!leeMilisegundos(ms, 0, o.milisegundos))
                 return falla("se esperaban los milisegundos (0 a 3600000): " + std::string(ms));
-        } else if (orden == "inactivo") {
-            o.tipo = OrdenGuion::INACTIVO;
+        } else if (orden == "inactivo" || orden == "detenido") {
+            o.tipo = orden == "inactivo" ? OrdenGuion::INACTIVO : OrdenGuion::DETENIDO;
             o.milisegundos = Guion::INACTIVO_POR_DEFECTO;
             std::string_view ms = primeraPalabra(resto);
             if (!ms.empty() && !leeMilisegundos(ms, 1, o.milisegundos))
@@ -261,17 +261,22 @@ void Guion::ejecuta(AccionesGuion& acciones, bool cierraAlAcabar) const {
             if (!acciones.espera(o.milisegundos)) return;
             break;
         case OrdenGuion::INACTIVO:
-            switch (acciones.esperaInactivo(o.milisegundos)) {
+        case OrdenGuion::DETENIDO: {
+            const bool inactivo = o.tipo == OrdenGuion::INACTIVO;
+            switch (inactivo ? acciones.esperaInactivo(o.milisegundos)
+                             : acciones.esperaDetenido(o.milisegundos)) {
             case AccionesGuion::Inactividad::INACTIVO:
                 break;
             case AccionesGuion::Inactividad::PARADO:
                 return;
             case AccionesGuion::Inactividad::AGOTADO:
-                acciones.termina(3, prefijo(*this, o.linea) + "el programa no quedó inactivo en " +
+                acciones.termina(3, prefijo(*this, o.linea) + "el programa no quedó " +
+                                        (inactivo ? "inactivo" : "detenido") + " en " +
                                         std::to_string(o.milisegundos) + " ms");
                 return;
             }
             break;
+        }
         case OrdenGuion::VOLCADO:
             if (!acciones.vuelca(o.fichero)) {
                 acciones.termina(2, prefijo(*this, o.linea) + "no se pudo escribir " + o.fichero);

@@ -8,6 +8,9 @@
 //   espera MS               MS milliseconds of real time
 //   inactivo [MS]           until the program waits for a key with every key taken and its
 //                           drawing done; past MS (10000) the process ends with code 3
+//   detenido [MS]           until a running program is held in a wait that only a key ends
+//                           (the HLT wait, a stepping wait) with every key taken and acted on;
+//                           past MS (10000) the process ends with code 3
 //   volcado FICHERO.png     the page as an 8-bit indexed PNG whose index is the BGI colour
 //   menu guardar FICHERO    the system menu's save, into that file (.png as PNG, else BMP)
 //   menu imprimir N FICHERO the system menu's print N (2, 4.5 or 7) inches wide, into that file
@@ -26,12 +29,22 @@
 namespace bgi {
 
 struct OrdenGuion {
-    enum Tipo { TECLAS, ESPERA, INACTIVO, VOLCADO, MENU_GUARDAR, MENU_IMPRIMIR, PANTALLA_COMPLETA, CERRAR };
+    enum Tipo {
+        TECLAS,
+        ESPERA,
+        INACTIVO,
+        DETENIDO,
+        VOLCADO,
+        MENU_GUARDAR,
+        MENU_IMPRIMIR,
+        PANTALLA_COMPLETA,
+        CERRAR
+    };
     Tipo tipo = TECLAS;
     int linea = 0;
     // TECLAS: the keys in order, each one's bytes (one for a character, 0 and a scan code else).
     std::vector<std::vector<uint8_t>> teclas;
-    // ESPERA, INACTIVO: milliseconds.
+    // ESPERA, INACTIVO, DETENIDO: milliseconds.
     int milisegundos = 0;
     // VOLCADO, MENU_GUARDAR, MENU_IMPRIMIR.
     std::string fichero;
@@ -50,6 +63,8 @@ class AccionesGuion {
     // Waits real milliseconds; false when the kit closes meanwhile.
     virtual bool espera(int milisegundos) = 0;
     virtual Inactividad esperaInactivo(int milisegundos) = 0;
+    // The same for a running program held in a wait that only a key ends.
+    virtual Inactividad esperaDetenido(int milisegundos) = 0;
     virtual bool vuelca(const std::string& fichero) = 0;
     virtual bool guardaImagen(const std::string& fichero) = 0;
     virtual bool imprime(double pulgadas, const std::string& fichero) = 0;

@@ -17,13 +17,37 @@ constexpr int ANCHO_PAGINA = 640;
 constexpr int ALTO_PAGINA = 480;
 
 enum Colores {
-    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
-    DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
+    BLACK,
+    BLUE,
+    GREEN,
+    CYAN,
+    RED,
+    MAGENTA,
+    BROWN,
+    LIGHTGRAY,
+    DARKGRAY,
+    LIGHTBLUE,
+    LIGHTGREEN,
+    LIGHTCYAN,
+    LIGHTRED,
+    LIGHTMAGENTA,
+    YELLOW,
+    WHITE
 };
 
 enum TramasRelleno {
-    EMPTY_FILL, SOLID_FILL, LINE_FILL, LTSLASH_FILL, SLASH_FILL, BKSLASH_FILL, LTBKSLASH_FILL,
-    HATCH_FILL, XHATCH_FILL, INTERLEAVE_FILL, WIDE_DOT_FILL, CLOSE_DOT_FILL
+    EMPTY_FILL,
+    SOLID_FILL,
+    LINE_FILL,
+    LTSLASH_FILL,
+    SLASH_FILL,
+    BKSLASH_FILL,
+    LTBKSLASH_FILL,
+    HATCH_FILL,
+    XHATCH_FILL,
+    INTERLEAVE_FILL,
+    WIDE_DOT_FILL,
+    CLOSE_DOT_FILL
 };
 
 enum EstilosLinea { SOLID_LINE = 0, DOTTED_LINE = 1, CENTER_LINE = 2, DASHED_LINE = 3 };
@@ -40,11 +64,11 @@ constexpr int ALL_WINDOWS = -2;
 // Opens the 640x480 window titled "TAVIX" (SDL, on the X11 or Wayland display of the
 // environment), or, when the environment variable TAVIX_KIT is "sinventana", the headless page
 // whose keys come from the script named by TAVIX_GUION (see kit/Guion.h; a script error ends the
-// process with code 2; without TAVIX_GUION no key comes and the program is closed once idle). The page starts black, colour white, solid white fill. The window writes
-// "yBorder:%d(%d), xBorder:%d(%d)\n" when it opens, "StretchBlt %d,%d-%d,%d\n" the first time it
-// shows the page at another size, and "no reconocido: %d\n" for a key it does not translate; its
-// close button ends the process at once with exit code 0. Returns 0, or -1 when no window can be
-// opened (no display). Main thread.
+// process with code 2; without TAVIX_GUION no key comes and the program is closed once idle). The page starts
+// black, colour white, solid white fill. The window writes "yBorder:%d(%d), xBorder:%d(%d)\n" when it opens,
+// "StretchBlt %d,%d-%d,%d\n" the first time it shows the page at another size, and "no reconocido: %d\n" for
+// a key it does not translate; its close button ends the process at once with exit code 0. Returns 0, or -1
+// when no window can be opened (no display). Main thread.
 int initgraph(int driver, int modo, const char* ruta);
 // Wakes a reader blocked in getch, then closes the window and joins its thread. Does nothing
 // when none is open. Main thread.
@@ -115,5 +139,13 @@ void empujaTeclas(const uint8_t* bytes, std::size_t n);
 // So a key that getch has returned but the program has not yet taken never counts as idle. The
 // call takes no lock (atomics only), so it may be made under the caller's lock.
 void avisaOcioso(bool ocioso);
+
+// The same contract for a running program held in a wait that only a key ends (the HLT wait, a
+// stepping wait); the headless script's "detenido" waits for it. avisaDetenido(true) is called at
+// each poll of such a wait, before the poll looks for hot-key actions still to run (and withdrawn
+// with false when it finds one); avisaDetenido(false) when the wait ends and, during a run, after
+// each key that the program's keyboard reader has acted on. So a key read but not yet acted on
+// never counts as taken.
+void avisaDetenido(bool detenido);
 
 } // namespace bgi

@@ -29,6 +29,16 @@ constinit std::atomic<unsigned> pedidosPantalla{0};
 // number of bytes the reader had taken then, with the top bit set.
 constexpr uint64_t OCIOSO = uint64_t{1} << 63;
 constinit std::atomic<uint64_t> ocioso{0};
+// The same for avisaDetenido.
+constinit std::atomic<uint64_t> detenido{0};
+
+// Whether the reader waits in getch with the queue empty and the notice came after the last byte
+// it handed out.
+bool avisoAlDia(const std::atomic<uint64_t>& aviso) {
+    uint64_t entregados;
+    if (!colaBytes().lectorQuieto(entregados)) return false;
+    return aviso.load() == (entregados | OCIOSO);
+}
 
 // The backend the environment asks for: TAVIX_KIT=sinventana plays the script named by
 // TAVIX_GUION (none: an empty script); anything else opens the SDL window.
@@ -59,9 +69,11 @@ void pidePantallaCompleta() {
 }
 
 bool programaInactivo() {
-    uint64_t entregados;
-    if (!colaBytes().lectorQuieto(entregados)) return false;
-    return ocioso.load() == (entregados | OCIOSO);
+    return avisoAlDia(ocioso);
+}
+
+bool programaDetenido() {
+    return avisoAlDia(detenido);
 }
 
 void terminaComoBotonCerrar() {
@@ -91,6 +103,7 @@ int initgraph(int, int, const char*) {
 
     colaBytes().vacia();
     ocioso.store(0);
+    detenido.store(0);
     if (!ventana->abre()) return -1;
     ventanaAbierta = ventana.release();
     return 0;
@@ -126,6 +139,10 @@ void empujaTeclas(const uint8_t* bytes, std::size_t n) {
 
 void avisaOcioso(bool esOcioso) {
     ocioso.store(esOcioso ? colaBytes().entregados() | OCIOSO : 0);
+}
+
+void avisaDetenido(bool estaDetenido) {
+    detenido.store(estaDetenido ? colaBytes().entregados() | OCIOSO : 0);
 }
 
 } // namespace bgi

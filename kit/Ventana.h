@@ -31,6 +31,8 @@ void pidePantallaCompleta();
 // the key queue is empty, its reader waits in getch and the program's last avisaOcioso was true
 // with no byte taken since (see avisaOcioso in Kit.h).
 bool programaInactivo();
+// The same for a running program held in a wait that only a key ends (see avisaDetenido).
+bool programaDetenido();
 
 // What the window's close button does: standard output flushed, then the process ends at once
 // with exit code 0, without running destructors while other threads still use the globals.

@@ -46,9 +46,17 @@ bool VentanaSinPantalla::espera(int milisegundos) {
 }
 
 AccionesGuion::Inactividad VentanaSinPantalla::esperaInactivo(int milisegundos) {
+    return esperaAviso(&programaInactivo, milisegundos);
+}
+
+AccionesGuion::Inactividad VentanaSinPantalla::esperaDetenido(int milisegundos) {
+    return esperaAviso(&programaDetenido, milisegundos);
+}
+
+AccionesGuion::Inactividad VentanaSinPantalla::esperaAviso(bool (*listo)(), int milisegundos) {
     auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
     for (;;) {
-        if (programaInactivo()) return Inactividad::INACTIVO;
+        if (listo()) return Inactividad::INACTIVO;
         if (std::chrono::steady_clock::now() >= limite) return Inactividad::AGOTADO;
         std::unique_lock<std::mutex> bloqueo(mutex_);
         if (aviso_.wait_for(bloqueo, PAUSA_INACTIVIDAD, [this] { return parar_; }))

@@ -25,6 +25,8 @@ class VentanaSinPantalla : public Ventana, private AccionesGuion {
     void teclea(const std::vector<uint8_t>& bytes) override;
     bool espera(int milisegundos) override;
     Inactividad esperaInactivo(int milisegundos) override;
+    Inactividad esperaDetenido(int milisegundos) override;
+    Inactividad esperaAviso(bool (*listo)(), int milisegundos);
     bool vuelca(const std::string& fichero) override;
     bool guardaImagen(const std::string& fichero) override;
     bool imprime(double pulgadas, const std::string& fichero) override;

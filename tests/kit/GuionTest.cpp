@@ -50,6 +50,10 @@ class AccionesAnotadas : public AccionesGuion {
         hechas.push_back("inactivo " + std::to_string(ms));
         return respuestaInactivo;
     }
+    Inactividad esperaDetenido(int ms) override {
+        hechas.push_back("detenido " + std::to_string(ms));
+        return respuestaInactivo;
+    }
     bool vuelca(const std::string& f) override {
         hechas.push_back("volcado " + f);
         return escrituraBien;
@@ -104,9 +108,11 @@ TEST(Guion, AnalizaCadaOrden) {
                             "menu guardar f.bmp\n"
                             "menu imprimir 4.5 f.ps\n"
                             "pantallacompleta\n"
-                            "cerrar");
+                            "cerrar\n"
+                            "detenido\n"
+                            "detenido 300");
     const auto& o = guion.ordenes();
-    ASSERT_EQ(o.size(), 11u);
+    ASSERT_EQ(o.size(), 13u);
     EXPECT_EQ(o[0].tipo, OrdenGuion::TECLAS);
     EXPECT_EQ(o[0].linea, 2);
     EXPECT_EQ(o[0].teclas, (std::vector<Bytes>{{'a'}, {0xF1}, {' '}, {'#'}, {'"'}, {'\\'}}));
@@ -128,6 +134,9 @@ TEST(Guion, AnalizaCadaOrden) {
     EXPECT_EQ(o[9].tipo, OrdenGuion::PANTALLA_COMPLETA);
     EXPECT_EQ(o[10].tipo, OrdenGuion::CERRAR);
     EXPECT_EQ(o[10].linea, 13);
+    EXPECT_EQ(o[11].tipo, OrdenGuion::DETENIDO);
+    EXPECT_EQ(o[11].milisegundos, 10000);
+    EXPECT_EQ(o[12].milisegundos, 300);
 
     EXPECT_TRUE(analizado("").ordenes().empty());
     EXPECT_TRUE(analizado("teclas \"\"\n").ordenes()[0].teclas.empty());
@@ -153,6 +162,7 @@ TEST(Guion, ErroresNombranLaLinea) {
         {"inactivo 0", "guion prueba.txt, línea 1: se esperaban los milisegundos (1 a 3600000): 0"},
         {"inactivo 3600001",
          "guion prueba.txt, línea 1: se esperaban los milisegundos (1 a 3600000): 3600001"},
+        {"detenido 0", "guion prueba.txt, línea 1: se esperaban los milisegundos (1 a 3600000): 0"},
         {"volcado", "guion prueba.txt, línea 1: falta el nombre del fichero"},
         {"volcado \"\"", "guion prueba.txt, línea 1: falta el nombre del fichero"},
         {"menu imprimir 3 f.ps", "guion prueba.txt, línea 1: anchura de impresión no válida (2, 4.5 o 7): 3"},
@@ -200,6 +210,13 @@ TEST(Guion, SinInactividadTerminaConTres) {
               (std::vector<std::string>{"espera 1", "inactivo 200",
                                         "termina 3 guion prueba.txt, línea 2: el programa no "
                                         "quedó inactivo en 200 ms"}));
+
+    AccionesAnotadas sinDetenerse;
+    sinDetenerse.respuestaInactivo = AccionesGuion::Inactividad::AGOTADO;
+    analizado("detenido 150\ntecla F10\n").ejecuta(sinDetenerse, true);
+    EXPECT_EQ(sinDetenerse.hechas,
+              (std::vector<std::string>{"detenido 150", "termina 3 guion prueba.txt, línea 1: el programa "
+                                                        "no quedó detenido en 150 ms"}));
 
     AccionesAnotadas alAcabar;
     alAcabar.respuestaInactivo = AccionesGuion::Inactividad::AGOTADO;
