@@ -4,10 +4,10 @@
 // loop: the hot loop makes none.
 #include <benchmark/benchmark.h>
 
+#include "apoyo/BucleRapido.h"
+#include "apoyo/ReservasContadas.h"
 #include "grafico/EstadoSimulacion.h"
 #include "maquina/Procesador.h"
-#include "tests/maquina/BucleRapido.h"
-#include "tests/maquina/ReservasContadas.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "apoyo/BucleRapido.h"
+#include "apoyo/ReservasContadas.h"
 #include "grafico/Tablero.h"
 #include "maquina/Memoria.h"
 #include "maquina/MicroOperacion.h"
 #include "maquina/Procesador.h"
-#include "tests/maquina/BucleRapido.h"
-#include "tests/maquina/ReservasContadas.h"
 
 namespace {
 

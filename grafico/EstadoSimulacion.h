@@ -31,8 +31,9 @@ class EstadoSimulacion {
     int velocidad() const { return velocidad_; }
     std::atomic<int>& abortar() { return abortar_; }
     std::atomic<int>& ventanaImpresora() { return ventanaImpresora_; }
-    // Every call, to read or to write, first advances the peripheral clock by one count.
-    std::atomic<int>& pasoCiclo();
+    // The machine reads and writes this flag only through `relojPerifericos.pasoCiclo()`, which
+    // counts one peripheral clock count per access; this accessor itself counts nothing.
+    std::atomic<int>& pasoCiclo() { return pasoCiclo_; }
     std::atomic<int>& continuaCiclo() { return continuaCiclo_; }
     std::atomic<int>& instruccionCompleta() { return instruccionCompleta_; }
     std::atomic<int>& repintaTodo() { return repintaTodo_; }

@@ -45,6 +45,10 @@ int despiertaTeclado() {
     return 1;
 }
 
+void avisaOcioso(bool ocioso) {
+    bgi::avisaOcioso(ocioso);
+}
+
 bool alternaPantallaCompleta() {
     return bgi::conmutaPantallaCompleta();
 }

@@ -1,6 +1,6 @@
 // The thin functions through which the program reaches the graphics kit outside the drawing
-// queue: the window, the measurements, the pixel read, the key read and its wake-up, and the
-// full-screen switch. All run on the calling thread.
+// queue: the window, the measurements, the pixel read, the key read, its wake-up and the idle
+// notice, and the full-screen switch. All run on the calling thread.
 #pragma once
 
 // Opens the 640x480 window. Answers 1, or 0 when no window could be opened.
@@ -19,5 +19,8 @@ int mideAnchoTexto(const char* texto);
 int leeTeclaVentana();
 // Puts the wake key into the key queue so that a blocked key read returns. Answers 1.
 int despiertaTeclado();
+// Tells the kit whether the program now idles waiting for a key (true) or has a key on its way
+// (false); the key queue calls it under its own lock.
+void avisaOcioso(bool ocioso);
 // Window to full screen or back. Answers true.
 bool alternaPantallaCompleta();

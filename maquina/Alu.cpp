@@ -6,6 +6,7 @@
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
 #include "maquina/RegF.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void Alu::actualizaBanderas(unsigned codigo) {
 void Alu::opera(unsigned codigo) {
     const bool palabra = estado.operandoPalabra() != 0 || esDireccion(codigo);
     // The step-text test reads `pasoCiclo` exactly once: one count of the peripheral clock.
-    const bool conTexto = (estado.pasoCiclo() != 0 && estado.breveCiclo() == 0) ||
+    const bool conTexto = (relojPerifericos.pasoCiclo() != 0 && estado.breveCiclo() == 0) ||
                           (estado.pasoInstruccion() != 0 && estado.breveInstruccion() == 0);
     if (conTexto) {
         char texto[LONGITUD_TEXTO];

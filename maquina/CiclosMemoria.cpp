@@ -16,6 +16,7 @@
 #include "maquina/Procesador.h"
 #include "maquina/ProcesadorDatos.h"
 #include "maquina/RegF.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void activaEstrobo(uint32_t unidadPantalla1, int32_t unidadPantalla0) {
 
 bool Procesador::pasoVisible() {
     // Left to right and no further than needed: `pasoCiclo` is read once, every time.
-    return (estado.pasoCiclo() != 0 && estado.breveCiclo() == 0) ||
+    return (relojPerifericos.pasoCiclo() != 0 && estado.breveCiclo() == 0) ||
            (estado.pasoInstruccion() != 0 && estado.breveInstruccion() == 0);
 }
 

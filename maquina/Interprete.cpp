@@ -7,6 +7,7 @@
 // Every encoding the machine does not have (other opcodes, other ModRM forms, word register
 // fields 5 to 7, the INC/DEC/NOT/NEG group outside the forms the decoder names) ends the
 // instruction at once with the unrecognised-code message and error code 1.
+#include "entrada/BuzonTeclas.h"
 #include "grafico/Espera.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
@@ -23,7 +24,6 @@
 #include "maquina/ProcesadorDatos.h"
 #include "maquina/RegF.h"
 #include "maquina/TextoOperando.h"
-#include "monitor/BuzonTeclas.h"
 
 namespace {
 

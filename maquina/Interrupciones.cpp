@@ -5,6 +5,7 @@
 // while their vectors keep the values memory starts with.
 #include <cstdio>
 
+#include "entrada/Teclado.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/HoldInt.h"
 #include "grafico/Pantalla.h"
@@ -22,7 +23,7 @@
 #include "maquina/Procesador.h"
 #include "maquina/ProcesadorDatos.h"
 #include "maquina/RegF.h"
-#include "monitor/Teclado.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -203,14 +204,14 @@ void Procesador::serviciosReservados() {
     // The return on the simulator's side, without texts or waits: IP and the flags from the
     // frame; vectors 0 and 3 end the run, 6 and 7 clear a pending stop request.
     const int pasoInstruccion = estado.pasoInstruccion();
-    const int pasoCiclo = estado.pasoCiclo();
+    const int pasoCiclo = relojPerifericos.pasoCiclo();
     estado.pasoInstruccion() = 0;
-    estado.pasoCiclo() = 0;
+    relojPerifericos.pasoCiclo() = 0;
     Microprograma::lee(OPD_SP, OPD_IP_BAJO, 0);
     Microprograma::lee(OPD_SP, OPD_IP_ALTO, 0);
     Microprograma::lee(OPD_SP, OPD_RF_BAJO, 0);
     estado.abortar() = (vector == 0 || vector == 3) ? 1 : 0;
     Microprograma::lee(OPD_SP, OPD_RF_ALTO, 0);
     estado.pasoInstruccion() = pasoInstruccion;
-    estado.pasoCiclo() = pasoCiclo;
+    relojPerifericos.pasoCiclo() = pasoCiclo;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "entrada/BuzonTeclas.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/Espera.h"
 #include "grafico/EstadoSimulacion.h"
@@ -21,8 +23,6 @@
 #include "maquina/ProcesadorDatos.h"
 #include "maquina/RegF.h"
 #include "maquina/RelojPerifericos.h"
-#include "monitor/BuzonTeclas.h"
-#include "monitor/Teclado.h"
 
 constinit Procesador procesador;
 
@@ -163,7 +163,7 @@ void Procesador::terminaEjecucion() {
     tablaElementos.pintaFlechas();
     tablaElementos.pintaBuses();
     estado.abortar() = 0;
-    estado.pasoCiclo() = 0;
+    relojPerifericos.pasoCiclo() = 0;
     estado.pasoInstruccion() = 0;
     estado.continuaInstruccion() = 0;
     estado.continuaCiclo() = 0;
@@ -217,11 +217,11 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
         ejecutaBuzon();
 
         // The cycle step: one clock count, and while stepping by micro-operation the wait for F7.
-        std::atomic<int>& pasoCiclo = estado.pasoCiclo();
+        std::atomic<int>& pasoCiclo = relojPerifericos.pasoCiclo();
         if (pasoCiclo.load() == 0) continue;
         if (estado.breveCiclo() == 1) {
             const int n = pasoCiclo.load();
-            estado.pasoCiclo() = n + 1;
+            relojPerifericos.pasoCiclo() = n + 1;
             if (estado.abortar() == 0) {
                 char texto[32];
                 std::snprintf(texto, sizeof texto, FORMATO_CICLO_FINALIZADO, n);
@@ -230,7 +230,7 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
         }
         esperaContinuacion(estado.continuaCiclo());
         if (estado.abortar() != 0)
-            estado.pasoCiclo() = 0;
+            relojPerifericos.pasoCiclo() = 0;
         else
             estado.continuaCiclo() = 0;
     }
@@ -255,7 +255,7 @@ void Procesador::decodificaCodigo() {
 }
 
 void Procesador::cicloOcioso() {
-    estado.pasoCiclo() = 0;
+    relojPerifericos.pasoCiclo() = 0;
 }
 
 void Procesador::limpiaBuses() {

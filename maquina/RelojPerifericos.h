@@ -1,10 +1,11 @@
-// The time base of the peripherals: one clock count each time the simulation state's cycle-step
-// accessor is called, and at no other time. Eight counts make a clock period. Each count gives
-// the serial link between the serial port and the serial printer one turn each way; each period
-// steps the timer, the printer of the configuration, the F10 push-button and the parallel port;
-// and the clock's level is a control line. No count is made while a bus or arrow animation runs.
-// Main thread only.
+// The time base of the peripherals: one clock count each time the cycle-step flag of `estado` is
+// read or written through `pasoCiclo`, and at no other time. Eight counts make a clock period. Each count
+// gives the serial link between the serial port and the serial printer one turn each way; each period steps
+// the timer, the printer of the configuration, the F10 push-button and the parallel port; and the clock's
+// level is a control line. No count is made while a bus or arrow animation runs. Main thread only.
 #pragma once
+
+#include "grafico/EstadoSimulacion.h"
 
 class RelojPerifericos {
   public:
@@ -24,6 +25,13 @@ class RelojPerifericos {
     // After every micro-operation, before the devices write their lines: one more serial-link
     // turn in display levels 0 to 2, then control line LINEA_CLK from the level.
     void actualizaLinea();
+
+    // The cycle-step flag of `estado`, after one clock count: every read and every write of the
+    // flag goes through here, so that the clock counts exactly one per access.
+    decltype(auto) pasoCiclo() {
+        avanza();
+        return estado.pasoCiclo();
+    }
 
     // How many times avanza has been called since the program started.
     long long avances() const { return avances_; }

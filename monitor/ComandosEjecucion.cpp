@@ -9,6 +9,7 @@
 #include "grafico/Tablero.h"
 #include "maquina/Memoria.h"
 #include "maquina/Procesador.h"
+#include "maquina/RelojPerifericos.h"
 #include "monitor/ArgumentosFichero.h"
 #include "monitor/ComandosEjecucion.h"
 #include "monitor/LecturaArgumentos.h"
@@ -138,6 +139,6 @@ void Monitor::ejecutaPasoInstruccion() {
 void Monitor::ejecutaPasoCiclo() {
     cabeceraPaso(EJECUCION_CICLO);
     // Through the accessor: one count of the peripheral clock.
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     procesador.ejecuta(1);
 }

@@ -1,12 +1,12 @@
 #include "monitor/Monitor.h"
 
+#include "entrada/EntradaTeclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
-#include "monitor/EntradaTeclado.h"
 #include "monitor/LecturaArgumentos.h"
 
 constinit Monitor monitor;

@@ -1,7 +1,7 @@
 #include "monitor/Presentacion.h"
 
+#include "entrada/EntradaTeclado.h"
 #include "grafico/ComandosDibujo.h"
-#include "monitor/EntradaTeclado.h"
 
 namespace {
 constexpr int NEGRO = 0;

@@ -3,16 +3,18 @@
 // saved: settings and memory live only while the program runs.
 #include <cstdio>
 
-#include "grafico/EstadoSimulacion.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
+#include "grafico/EstadoSimulacion.h"
 #include "grafico/Graficos.h"
 #include "grafico/TablaElementos.h"
+#include "monitor/AccionesBuzon.h"
 #include "monitor/FicheroConfiguracion.h"
 #include "monitor/Monitor.h"
 #include "monitor/Presentacion.h"
-#include "monitor/Teclado.h"
 
 int main() {
+    AccionesBuzon::instala();
     if (leeConfiguracion() == 0) {
         for (const char* aviso : FicheroConfiguracion::AVISOS_SIN_FICHERO)
             std::printf("%s\n", aviso);

@@ -11,10 +11,10 @@
 
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
-#include "grafico/SondasPagina.h"
 
 namespace {
 

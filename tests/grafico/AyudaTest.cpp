@@ -2,7 +2,7 @@
 // letters, the P, C and V boxes and the trigger lamps.
 #include <gtest/gtest.h>
 
-#include "SondasPagina.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 

@@ -2,7 +2,7 @@
 // the buses, and the gates.
 #include <gtest/gtest.h>
 
-#include "BusesPrueba.h"
+#include "apoyo/BusesPrueba.h"
 #include "grafico/CaminoNotacion.h"
 #include "grafico/Caminos.h"
 

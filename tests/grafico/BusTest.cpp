@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BusesPrueba.h"
+#include "apoyo/BusesPrueba.h"
 #include "grafico/CaminoContorno.h"
 #include "grafico/CaminoNotacion.h"
 #include "grafico/Caminos.h"

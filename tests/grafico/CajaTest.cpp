@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "PlantillasPrueba.h"
-#include "RelojFalso.h"
-#include "SondasPagina.h"
+#include "apoyo/RelojFalso.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/Caja.h"
 #include "grafico/CajaActiva.h"
 #include "grafico/CajaComposicion.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RelojFalso.h"
+#include "apoyo/RelojFalso.h"
 #include "grafico/ColaDibujo.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"

@@ -1,5 +1,4 @@
-// The shared simulation state: start values, the speed's bounds and the clock count that the
-// cycle-step accessor advances.
+// The shared simulation state: start values and the speed's bounds.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,7 +6,6 @@
 #include <thread>
 
 #include "grafico/EstadoSimulacion.h"
-#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -74,24 +72,6 @@ TEST(EstadoSimulacion, FijaVelocidadSoloDeCeroATreintaYUno) {
         estado.fijaVelocidad(c.pedida);
         EXPECT_EQ(estado.velocidad(), c.resultante) << c.pedida;
     }
-}
-
-TEST(EstadoSimulacion, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
-    const long long antes = relojPerifericos.avances();
-    estado.pasoCiclo() = 1; // the monitor's F7 only writes
-    EXPECT_EQ(relojPerifericos.avances(), antes + 1);
-    const int leido = estado.pasoCiclo();
-    EXPECT_EQ(leido, 1);
-    EXPECT_EQ(relojPerifericos.avances(), antes + 2);
-    estado.pasoCiclo()++;
-    EXPECT_EQ(relojPerifericos.avances(), antes + 3);
-
-    // No other accessor moves the clock.
-    estado.pasoInstruccion() = 1;
-    estado.modoActual() = estado.modoEjecucion().load();
-    (void)estado.velocidad();
-    estado.aplicaModo();
-    EXPECT_EQ(relojPerifericos.avances(), antes + 3);
 }
 
 TEST(EstadoSimulacion, FaseGuardaCincuentaYNueveCaracteres) {

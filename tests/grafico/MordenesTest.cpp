@@ -1,7 +1,7 @@
 // The micro-order picture: its five arrows and label, the flash after a decode and its gates.
 #include <gtest/gtest.h>
 
-#include "BusesPrueba.h"
+#include "apoyo/BusesPrueba.h"
 #include "grafico/Mordenes.h"
 
 namespace {

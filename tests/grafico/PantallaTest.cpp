@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SondasPagina.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/ColaDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"

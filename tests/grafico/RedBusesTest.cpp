@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BusesPrueba.h"
+#include "apoyo/BusesPrueba.h"
 #include "grafico/Caminos.h"
 
 namespace {

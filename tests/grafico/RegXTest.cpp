@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "PlantillasPrueba.h"
-#include "RelojFalso.h"
-#include "SondasPagina.h"
+#include "apoyo/RelojFalso.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/CajaComposicion.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RegB.h"

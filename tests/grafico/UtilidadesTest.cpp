@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "RelojFalso.h"
+#include "apoyo/RelojFalso.h"
 #include "grafico/Octeto.h"
 #include "grafico/Utilidades.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/SondasPagina.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
-#include "grafico/SondasPagina.h"
 #include "maquina/Alu.h"
 #include "maquina/RegF.h"
 #include "maquina/RelojPerifericos.h"
@@ -382,7 +382,7 @@ class AluOpera : public testing::Test {
   protected:
     void SetUp() override {
         estado.modoCronogramas() = 1; // nothing to draw
-        estado.pasoCiclo() = 0;
+        relojPerifericos.pasoCiclo() = 0;
         estado.pasoInstruccion() = 0;
         estado.breveCiclo() = 0;
         estado.breveInstruccion() = 0;
@@ -493,7 +493,7 @@ TEST_F(AluOpera, UnaCuentaDeRelojPorOperacion) {
     };
     const Paso pasos[] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {3, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 2, 1}, {1, 1, 1, 1}};
     for (const Paso& p : pasos) {
-        estado.pasoCiclo() = p.ciclo;
+        relojPerifericos.pasoCiclo() = p.ciclo;
         estado.breveCiclo() = p.breveCiclo;
         estado.pasoInstruccion() = p.instruccion;
         estado.breveInstruccion() = p.breveInstruccion;
@@ -527,7 +527,7 @@ TEST_F(AluOpera, TextoAlPasar) {
     };
     for (const Caso& c : casos) {
         pantalla.borra();
-        estado.pasoCiclo() = c.ciclo;
+        relojPerifericos.pasoCiclo() = c.ciclo;
         estado.breveCiclo() = c.breveCiclo;
         estado.pasoInstruccion() = c.instruccion;
         estado.breveInstruccion() = c.breveInstruccion;
@@ -567,7 +567,7 @@ class AluPintura : public testing::Test {
         sondas::limpia();
         // Values set without drawing.
         estado.modoCronogramas() = 1;
-        estado.pasoCiclo() = 0;
+        relojPerifericos.pasoCiclo() = 0;
         estado.pasoInstruccion() = 0;
         alu.fijaOp1(0x1234);
         alu.fijaOp2(0x00FF);

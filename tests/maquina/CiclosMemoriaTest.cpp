@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
 #include "grafico/Tablero.h"
 #include "maquina/Alu.h"
 #include "maquina/CablesProcesador.h"
@@ -14,6 +14,7 @@
 #include "maquina/OctetoOperando.h"
 #include "maquina/ProcesadorDatos.h"
 #include "maquina/RegF.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -176,14 +177,14 @@ TEST_F(CicloMemoria, NadaQuedaEncendidoSalvoElCableDeRiSinLimpieza) {
 
 TEST_F(CicloMemoria, TextosDeUnaLecturaPasoAPaso) {
     TeclaEnCadaEspera teclas;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     cicloLectura(OPD_IP, OPD_IR);
     const std::vector<std::string> esperadas = {"(IP) -> Buffer direcciones", "Señal de lectura de memoria.",
                                                 "(Mem) -> Buffer datos", "(Buffer datos) -> IR"};
     EXPECT_EQ(consola(), esperadas);
     // One wait after each micro-operation; the step counter stays 1 without the brief option.
     EXPECT_EQ(teclas.esperas, 4);
-    EXPECT_EQ(estado.pasoCiclo().load(), 1);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 1);
     EXPECT_EQ(estado.continuaCiclo().load(), 0);
 
     pantalla = Pantalla(plantillaPantalla);
@@ -194,7 +195,7 @@ TEST_F(CicloMemoria, TextosDeUnaLecturaPasoAPaso) {
 
 TEST_F(CicloMemoria, TextosDeUnaEscrituraPasoAPaso) {
     TeclaEnCadaEspera teclas;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     cicloEscritura(OPD_SP, OPD_AL);
     const std::vector<std::string> esperadas = {"(SP) -> Buffer direcciones", "(AL) -> Buffer datos",
                                                 "Señal de escritura en memoria", "(Buffer datos) -> Mem"};
@@ -222,7 +223,7 @@ TEST_F(CicloMemoria, SinPasoAPasoNoHayTextosNiEsperas) {
 
 TEST_F(CicloMemoria, PasoBreveNumeraLosCiclosEnVezDeLosTextos) {
     TeclaEnCadaEspera teclas;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     estado.breveCiclo() = 1;
     // Each micro-operation: its handler's count, the sequencer's and the brief numbering's.
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_IR), 12);
@@ -230,7 +231,7 @@ TEST_F(CicloMemoria, PasoBreveNumeraLosCiclosEnVezDeLosTextos) {
                                                 "Ciclo 3º finalizado.", "Ciclo 4º finalizado."};
     EXPECT_EQ(consola(), esperadas);
     EXPECT_EQ(teclas.esperas, 4);
-    EXPECT_EQ(estado.pasoCiclo().load(), 5);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 5);
     // The numbering goes on in the next micro-program.
     pantalla = Pantalla(plantillaPantalla);
     EXPECT_EQ(cicloEscritura(OPD_SP, OPD_AL), 12);

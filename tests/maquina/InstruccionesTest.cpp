@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
 #include "grafico/Reloj.h"
 #include "grafico/Tablero.h"
 #include "maquina/Memoria.h"

@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
+#include "entrada/Teclado.h"
 #include "grafico/Tablero.h"
 #include "maquina/LineasControl.h"
 #include "maquina/Memoria.h"
 #include "maquina/Pic.h"
 #include "maquina/RegF.h"
-#include "monitor/Teclado.h"
 
 namespace {
 

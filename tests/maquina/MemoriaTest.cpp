@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/RelojFalso.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
-#include "grafico/RelojFalso.h"
-#include "grafico/SondasPagina.h"
 #include "grafico/TablaElementos.h"
 #include "maquina/Alu.h"
 #include "maquina/Memoria.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/SondasPagina.h"
 #include "grafico/EstadoSimulacion.h"
-#include "grafico/SondasPagina.h"
 #include "maquina/Pic.h"
 
 namespace {

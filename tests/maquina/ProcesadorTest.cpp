@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
+#include "apoyo/RelojFalso.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
-#include "grafico/RelojFalso.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
 #include "maquina/Decodificador.h"
 #include "maquina/Memoria.h"
 #include "maquina/Pic.h"
 #include "maquina/RegF.h"
-#include "monitor/Teclado.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -130,14 +131,14 @@ TEST_F(EjecucionProcesador, ElEstadoQueDejaUnaEjecucionPasoAPaso) {
     TeclaEnCadaEspera teclas;
     // F6 and F7 as the monitor sets them before the run.
     estado.pasoInstruccion() = 1;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     estado.animaBuses() = 1;
     procesador.ejecuta(1);
     EXPECT_EQ(teclas.esperas, MICROOPERACIONES_NOP);
     for (auto* campo : {&estado.abortar(), &estado.pasoInstruccion(), &estado.continuaInstruccion(),
                         &estado.continuaCiclo(), &estado.animaBuses()})
         EXPECT_EQ(campo->load(), 0);
-    EXPECT_EQ(estado.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
     EXPECT_EQ(estado.modoActual().load(), 3);
     EXPECT_EQ(estado.modoEjecucion().load(), 4);
     EXPECT_STREQ(procesador.mnemonico(), "????");
@@ -238,7 +239,7 @@ TEST_F(EjecucionProcesador, EscTerminaLosCiclosOciososAunqueElPuertoSerieNoAcabe
     EXPECT_EQ(muestras().size(), MICROOPERACIONES_NOP + 1u + Procesador::CICLOS_OCIOSOS_TRAS_PARADA);
     EXPECT_EQ(estado.abortar().load(), 0);
     // An idle cycle is two clock counts and ends micro-operation stepping.
-    EXPECT_EQ(estado.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
 }
 
 // A fast run paints nothing, and each memory access clears the window's mark; the repaint at the

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
 #include "grafico/Tablero.h"
 #include "maquina/CablesProcesador.h"
 #include "maquina/LineasControl.h"

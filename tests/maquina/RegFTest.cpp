@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "grafico/SondasPagina.h"
+#include "apoyo/SondasPagina.h"
 #include "maquina/RegF.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <chrono>
 #include <thread>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
 #include "grafico/Tablero.h"
 #include "maquina/Memoria.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class SecuenciadorHilos : public Banco {
 };
 
 TEST_F(SecuenciadorHilos, CadaF7SueltaUnaMicrooperacion) {
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     std::thread teclado([] {
         for (int k = 1; k <= 3; ++k) {
             esperaMuestras(k);
@@ -56,11 +57,11 @@ TEST_F(SecuenciadorHilos, CadaF7SueltaUnaMicrooperacion) {
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(pulsacionesEnMuestra[k].load(), k) << k;
     EXPECT_EQ(estado.continuaCiclo().load(), 0);
-    EXPECT_EQ(estado.pasoCiclo().load(), 1);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 1);
 }
 
 TEST_F(SecuenciadorHilos, EscEnUnaEsperaTerminaElPasoAPaso) {
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     std::thread teclado([] {
         esperaMuestras(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -70,7 +71,7 @@ TEST_F(SecuenciadorHilos, EscEnUnaEsperaTerminaElPasoAPaso) {
     teclado.join();
     // The rest of the micro-program runs without waits.
     EXPECT_EQ(muestrasVistas.load(), 4);
-    EXPECT_EQ(estado.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
     estado.abortar() = 0;
 }
 

@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
 #include "grafico/ColaDibujo.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class RelojDelSecuenciador : public Banco {
     static int altosEnUnPeriodo() {
         int altos = 0;
         for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i) {
-            estado.pasoCiclo();
+            relojPerifericos.pasoCiclo();
             altos += relojPerifericos.nivel();
         }
         return altos;
@@ -89,10 +90,10 @@ TEST_F(RelojDelSecuenciador, LaLineaDelRelojSigueAlNivel) {
 
 TEST_F(RelojDelSecuenciador, CadaPeriodoPasosDeLosDispositivosEnOrden) {
     for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO - 1; ++i)
-        estado.pasoCiclo();
+        relojPerifericos.pasoCiclo();
     EXPECT_EQ(pasos, "");
     colaDibujo.inmediato() = 1;
-    estado.pasoCiclo();
+    relojPerifericos.pasoCiclo();
     EXPECT_EQ(pasos, "timer paralela f10 pio ");
     // Their drawing waits in the ring; the flag comes back afterwards.
     EXPECT_EQ(inmediatoEnPaso, 0);
@@ -101,7 +102,7 @@ TEST_F(RelojDelSecuenciador, CadaPeriodoPasosDeLosDispositivosEnOrden) {
     estado.configuracion() = 4;
     pasos.clear();
     for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i)
-        estado.pasoCiclo();
+        relojPerifericos.pasoCiclo();
     EXPECT_EQ(pasos, "timer serie f10 pio ");
 }
 
@@ -109,7 +110,7 @@ TEST_F(RelojDelSecuenciador, DuranteUnaAnimacionNoSeCuenta) {
     estado.animacionEnCurso() = 1;
     const long long antes = relojPerifericos.avances();
     for (int i = 0; i < 3 * RelojPerifericos::CUENTAS_PERIODO; ++i)
-        estado.pasoCiclo();
+        relojPerifericos.pasoCiclo();
     EXPECT_EQ(relojPerifericos.avances() - antes, 3 * RelojPerifericos::CUENTAS_PERIODO);
     EXPECT_EQ(relojPerifericos.cuenta(), 0);
     EXPECT_EQ(pasos, "");

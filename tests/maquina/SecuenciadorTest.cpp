@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "BancoProcesador.h"
+#include "apoyo/BancoProcesador.h"
 #include "grafico/Tablero.h"
 #include "maquina/CablesProcesador.h"
 #include "maquina/Memoria.h"
 #include "maquina/Pic.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -76,20 +77,20 @@ TEST_F(Secuenciador, CuentasDelPasoAPaso) {
     estado.pasoInstruccion() = 1;
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL, 1), 8);
     estado.pasoInstruccion() = 0;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL), 8);
     // The brief option adds one per micro-operation.
     estado.breveCiclo() = 1;
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL), 12);
     // A wait ended by a stop request adds one, and the rest runs without waits or texts.
     estado.breveCiclo() = 0;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     teclas.aborta = true;
     teclas.esperas = 0;
     pantalla = Pantalla(plantillaPantalla);
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL), 8 + 1);
     EXPECT_EQ(teclas.esperas, 1);
-    EXPECT_EQ(estado.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
     EXPECT_EQ(consola(), std::vector<std::string>{"(IP) -> Buffer direcciones"});
 }
 
@@ -161,16 +162,16 @@ TEST_F(Secuenciador, EscEnLaEsperaDeFaseApagaElPasoAPaso) {
 
 TEST_F(Secuenciador, TrasUnCicloOciosoNoHayEspera) {
     TeclaEnCadaEspera teclas;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     const long long cuentas = corre({MO_OCIOSO, MO_DMA}, {0, 0});
     EXPECT_EQ(teclas.esperas, 0);
-    EXPECT_EQ(estado.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
     EXPECT_EQ(cuentas, 3);
 }
 
 TEST_F(Secuenciador, CodigosDesde32SinManejadorPeroConMuestraYEspera) {
     TeclaEnCadaEspera teclas;
-    estado.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = 1;
     registroAX = 0x4321;
     lineasControl.octeto(0) = 0x5A;
     corre({32, 255}, {OPD_AL, OPD_AL});

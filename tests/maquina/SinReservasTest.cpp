@@ -4,8 +4,8 @@
 // that the drawing commands of that loop take their records from.
 #include <gtest/gtest.h>
 
-#include "BucleRapido.h"
-#include "ReservasContadas.h"
+#include "apoyo/BucleRapido.h"
+#include "apoyo/ReservasContadas.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/ReservaFija.h"
 #include "grafico/Tablero.h"

@@ -11,13 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "apoyo/BancoProcesador.h"
+#include "apoyo/RelojFalso.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
-#include "grafico/RelojFalso.h"
 #include "grafico/Tablero.h"
-#include "maquina/BancoProcesador.h"
 #include "maquina/Memoria.h"
 #include "maquina/Procesador.h"
+#include "maquina/RelojPerifericos.h"
 #include "monitor/Monitor.h"
 
 namespace {
@@ -334,7 +335,7 @@ TEST_F(ComandosEjecucion, F6YF7CabeceraYUnaInstruccion) {
         EXPECT_EQ(registroIP.valor(), 0x2001) << c.cabecera;
         EXPECT_EQ(instrucciones(), 1u) << c.cabecera;
         EXPECT_EQ(estado.pasoInstruccion().load(), 0) << c.cabecera;
-        EXPECT_EQ(estado.pasoCiclo().load(), 0) << c.cabecera;
+        EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0) << c.cabecera;
     }
 }
 

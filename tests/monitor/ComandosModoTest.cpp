@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TeclasFalsas.h"
+#include "apoyo/SondasPagina.h"
+#include "apoyo/TeclasFalsas.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
-#include "grafico/SondasPagina.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
 #include "monitor/Monitor.h"

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "TeclasFalsas.h"
+#include "apoyo/SondasPagina.h"
+#include "apoyo/TeclasFalsas.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
-#include "grafico/SondasPagina.h"
 #include "grafico/TablaElementos.h"
 #include "monitor/Monitor.h"
-#include "monitor/Teclado.h"
 
 namespace {
 

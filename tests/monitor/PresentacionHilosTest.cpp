@@ -2,11 +2,11 @@
 // seconds of calendar time. Either way the page is black afterwards.
 #include <gtest/gtest.h>
 
-#include "TeclasFalsas.h"
+#include "apoyo/TeclasFalsas.h"
+#include "entrada/EntradaTeclado.h"
+#include "entrada/Teclado.h"
 #include "kit/Kit.h"
-#include "monitor/EntradaTeclado.h"
 #include "monitor/Presentacion.h"
-#include "monitor/Teclado.h"
 
 namespace {
 

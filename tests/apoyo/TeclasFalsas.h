@@ -7,9 +7,9 @@
 #include <deque>
 #include <mutex>
 
+#include "entrada/Teclado.h"
 #include "grafico/CodigoTecla.h"
 #include "grafico/Reloj.h"
-#include "monitor/Teclado.h"
 
 // The keys the reader thread of a Teclado reads when it uses fuente(). One per process: each test
 // runs in its own process.

@@ -79,7 +79,7 @@ class Banco : public ::testing::Test {
         estado.breveCiclo() = 0;
         estado.breveInstruccion() = 0;
         estado.abortar() = 0;
-        estado.pasoCiclo() = 0;
+        relojPerifericos.pasoCiclo() = 0;
         estado.limpiaBuses() = 0;
         estado.continuaCiclo() = 0;
         estado.continuaInstruccion() = 0;

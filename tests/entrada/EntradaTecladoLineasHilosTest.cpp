@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TeclasFalsas.h"
+#include "apoyo/SondasPagina.h"
+#include "apoyo/TeclasFalsas.h"
+#include "entrada/EntradaTeclado.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/Pantalla.h"
-#include "grafico/SondasPagina.h"
-#include "monitor/EntradaTeclado.h"
-#include "monitor/Teclado.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "RelojFalso.h"
-#include "SondasPagina.h"
+#include "apoyo/RelojFalso.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"

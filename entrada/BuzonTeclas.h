@@ -3,6 +3,9 @@
 // recorder here; the main thread, which owns those objects and all drawing, runs the posted
 // actions at fixed points: between micro-operations, in its busy and key waits and in the key
 // reads of `teclado`. So no hot key ever draws or changes a device from the keyboard thread.
+//
+// The mailbox knows no device: what each action does is a function that the monitor installs at
+// start-up, one per action code. An action with no function installed does nothing.
 #pragma once
 
 #include <array>
@@ -27,6 +30,8 @@ enum class AccionBuzon : unsigned char {
     PULSA_F10,
 };
 
+constexpr int NUMERO_ACCIONES_BUZON = static_cast<int>(AccionBuzon::PULSA_F10) + 1;
+
 struct PedidoBuzon {
     AccionBuzon accion = AccionBuzon::ACTUALIZA_VELOCIDAD;
     int argumento = 0;
@@ -36,6 +41,9 @@ class BuzonTeclas {
   public:
     // More pending actions than this are dropped, like keys typed into a full key queue.
     static constexpr int CAPACIDAD = 64;
+
+    // What an action does, given the argument it was posted with.
+    using Accion = void (*)(int argumento);
 
     constexpr BuzonTeclas() = default;
     BuzonTeclas(const BuzonTeclas&) = delete;
@@ -49,11 +57,20 @@ class BuzonTeclas {
     // Main thread: runs every pending action, oldest first, each outside the mailbox's lock.
     void ejecuta();
 
+    // Start-up: the function the action performs; a later call for the same action replaces the
+    // earlier one, null removes it.
+    void instala(AccionBuzon accion, Accion funcion) { acciones_[static_cast<int>(accion)] = funcion; }
+    // Main thread: performs the action at once, as the mailbox does when it runs a posted one.
+    void realiza(AccionBuzon accion, int argumento = 0) const {
+        const Accion funcion = acciones_[static_cast<int>(accion)];
+        if (funcion != nullptr) funcion(argumento);
+    }
+
   private:
     bool saca(PedidoBuzon& pedido);
-    static void realiza(const PedidoBuzon& pedido);
 
     std::mutex mutex_;
+    std::array<Accion, NUMERO_ACCIONES_BUZON> acciones_{};
     std::array<PedidoBuzon, CAPACIDAD> anillo_{};
     int primero_ = 0;
     int cuenta_ = 0;

@@ -1,4 +1,4 @@
-#include "monitor/Teclado.h"
+#include "entrada/Teclado.h"
 
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Graficos.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "SondasPagina.h"
+#include "apoyo/SondasPagina.h"
 #include "grafico/Bus.h"
 #include "grafico/BusFlecha.h"
 #include "grafico/CaminoBus.h"

@@ -38,31 +38,31 @@ const Bloque placa{0, TODAS}, detalleCpu{1, TODAS}, comun{2, TODAS}, puertoPio{3
 
 const std::vector<Fila> filas = {
 #define BLOQUE_CABLES 0
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 1
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 2
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 3
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 4
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 5
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 6
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 9
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 #define BLOQUE_CABLES 10
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 };
 

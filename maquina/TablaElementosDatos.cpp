@@ -97,7 +97,7 @@ constexpr Elemento elementos[] = {
     placa.caja(pin(3)),
     placa.caja(pin(4)),
 #define BLOQUE_CABLES 0
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 1 CPU detail ----
@@ -117,7 +117,7 @@ constexpr Elemento elementos[] = {
     detalleCpu.caja(&registroID, false),
     detalleCpu.caja(&registroRI, false),
 #define BLOQUE_CABLES 1
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 2 peripherals' common part ----
@@ -148,7 +148,7 @@ constexpr Elemento elementos[] = {
     comun.caja(pin(20)), // int0
     comun.caja(pin(21)), // int1
 #define BLOQUE_CABLES 2
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 3 parallel port ----
@@ -157,7 +157,7 @@ constexpr Elemento elementos[] = {
     puertoPio.caja(pin(34)), // iow
     puertoPio.caja(pin(35)), // cs
 #define BLOQUE_CABLES 3
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 4 handshake port ----
@@ -167,7 +167,7 @@ constexpr Elemento elementos[] = {
     puertoHand.caja(pin(41)), // iow
     puertoHand.caja(pin(42)), // cs
 #define BLOQUE_CABLES 4
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 5 parallel printer ----
@@ -175,7 +175,7 @@ constexpr Elemento elementos[] = {
     impresoraPar.caja(pin(36)), // strobe
     impresoraPar.caja(pin(37)), // busy
 #define BLOQUE_CABLES 5
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 6 switches and LEDs ----
@@ -189,7 +189,7 @@ constexpr Elemento elementos[] = {
     switchesLeds.caja(pin(31)), // 1
     switchesLeds.caja(pin(32)), // 0
 #define BLOQUE_CABLES 6
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 7: empty ----
@@ -217,7 +217,7 @@ constexpr Elemento elementos[] = {
     controlDma.caja(pin(58)), // int3
     controlDma.caja(pin(59)), // csda
 #define BLOQUE_CABLES 9
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 
     // ---- 10 serial port and serial printer ----
@@ -239,7 +239,7 @@ constexpr Elemento elementos[] = {
     serie.caja(pin(73)), // int2
     serie.caja(pin(74)), // int3
 #define BLOQUE_CABLES 10
-#include "grafico/TablaElementosBuses.inc"
+#include "maquina/TablaElementosBuses.inc"
 #undef BLOQUE_CABLES
 };
 // clang-format on

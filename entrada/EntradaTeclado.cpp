@@ -1,12 +1,13 @@
-#include "monitor/EntradaTeclado.h"
+#include "entrada/EntradaTeclado.h"
 
+#include "entrada/BuzonTeclas.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/CodigoTecla.h"
 #include "grafico/Graficos.h"
 #include "grafico/Pantalla.h"
 #include "grafico/Reloj.h"
 #include "grafico/Utilidades.h"
-#include "monitor/Teclado.h"
 
 constinit EntradaTeclado entradaTeclado;
 
@@ -157,8 +158,9 @@ int EntradaTeclado::leeLineaComandos(char* linea) {
             recuperaUltimaLinea(linea, longitud);
             break;
         case TECLA_F5:
-            // The printers' paper window is shown or hidden here (ventana.conmuta) once the
-            // printers are part of the program; until then the key leaves the line as it is.
+            // The printers' paper window, shown or hidden by the action the monitor installed;
+            // the line stays as it is.
+            buzonTeclas.realiza(AccionBuzon::CONMUTA_PAPEL);
             break;
         case TECLA_F8:
             alternaPantallaCompleta();

@@ -9,6 +9,7 @@
 #include "grafico/Tablero.h"
 #include "maquina/Memoria.h"
 #include "maquina/RegF.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace bucleRapido {
 
@@ -22,7 +23,7 @@ inline void modoRapido() {
     estado.modoEjecucion() = 4;
     estado.modoActual() = 4;
     estado.modoCronogramas() = 0;
-    estado.pasoCiclo() = 0;
+    relojPerifericos.pasoCiclo() = 0;
     estado.pasoInstruccion() = 0;
 }
 

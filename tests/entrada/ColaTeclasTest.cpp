@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "monitor/ColaTeclas.h"
+#include "entrada/ColaTeclas.h"
 
 TEST(ColaTeclas, GuardaLasPrimeras256EnOrdenYPierdeLaSiguiente) {
     ColaTeclas cola(256);

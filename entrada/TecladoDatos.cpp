@@ -1,6 +1,6 @@
 // The hot keys while a program runs, one row per key (or run of keys).
+#include "entrada/Teclado.h"
 #include "grafico/CodigoTecla.h"
-#include "monitor/Teclado.h"
 
 using enum CondicionTecla;
 using enum EfectoTecla;

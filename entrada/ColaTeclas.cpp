@@ -1,6 +1,6 @@
-#include "monitor/ColaTeclas.h"
+#include "entrada/ColaTeclas.h"
 
-#include "kit/Kit.h"
+#include "grafico/Graficos.h"
 
 ColaTeclas::ColaTeclas(int capacidad) : capacidad_(capacidad) {}
 
@@ -8,7 +8,7 @@ void ColaTeclas::mete(int tecla) {
     {
         std::lock_guard<std::mutex> bloqueo(mutex_);
         if (static_cast<int>(teclas_.size()) < capacidad_) teclas_.push_back(tecla);
-        bgi::avisaOcioso(false);
+        avisaOcioso(false);
     }
     hayTecla_.notify_all();
 }
@@ -16,12 +16,12 @@ void ColaTeclas::mete(int tecla) {
 int ColaTeclas::saca() {
     std::unique_lock<std::mutex> bloqueo(mutex_);
     while (teclas_.empty()) {
-        bgi::avisaOcioso(true);
+        avisaOcioso(true);
         hayTecla_.wait(bloqueo);
     }
     const int tecla = teclas_.front();
     teclas_.pop_front();
-    bgi::avisaOcioso(false);
+    avisaOcioso(false);
     return tecla;
 }
 
@@ -38,7 +38,7 @@ bool ColaTeclas::estaLlena() const {
 bool ColaTeclas::sondea() {
     std::lock_guard<std::mutex> bloqueo(mutex_);
     if (teclas_.empty()) {
-        bgi::avisaOcioso(true);
+        avisaOcioso(true);
         return false;
     }
     return true;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BusesPrueba.h"
-#include "RelojFalso.h"
+#include "apoyo/BusesPrueba.h"
+#include "apoyo/RelojFalso.h"
 #include "grafico/Mordenes.h"
 #include "grafico/TablaElementos.h"
 

@@ -1,6 +1,6 @@
 // Heap allocations counted: a replacement of the global operator new that counts while `contando`
-// is set (benchmarks set it for their timed loops; tests only around what they check). Include it in one source
-// file of a program: it defines the program's operator new and delete.
+// is set (benchmarks set it for their timed loops; tests only around what they check). Include it in one
+// source file of a program: it defines the program's operator new and delete.
 #pragma once
 
 #include <atomic>

@@ -1,12 +1,12 @@
 // The keyboard: its reader thread, the key queue, the hot keys and stopping.
 #include <gtest/gtest.h>
 
-#include "TeclasFalsas.h"
+#include "apoyo/TeclasFalsas.h"
+#include "entrada/BuzonTeclas.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "kit/Ventana.h"
-#include "monitor/BuzonTeclas.h"
-#include "monitor/Teclado.h"
 
 namespace {
 
@@ -123,6 +123,7 @@ TEST_F(TecladoHilos, F8PideLaPantallaCompletaDesdeElHiloDelTeclado) {
 }
 
 TEST_F(TecladoHilos, ElHiloPrincipalRefrescaLaCajaDeVelocidadAlLeerElTeclado) {
+    buzonTeclas.instala(AccionBuzon::ACTUALIZA_VELOCIDAD, [](int) { ayuda.actualizaVelocidad(); });
     arranca();
     estado.fijaVelocidad(20);
     pulsaEnEjecucion({'+'});

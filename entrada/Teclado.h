@@ -12,8 +12,8 @@
 #include <memory>
 #include <thread>
 
-#include "monitor/BuzonTeclas.h"
-#include "monitor/ColaTeclas.h"
+#include "entrada/BuzonTeclas.h"
+#include "entrada/ColaTeclas.h"
 
 // Where the reader thread's keys come from: a blocking read that answers one key code, and the
 // wake-up that makes a blocked read return (it leaves one key behind). The window by default;

@@ -2,9 +2,9 @@
 // and a fake clock.
 #include <gtest/gtest.h>
 
-#include "TeclasFalsas.h"
-#include "monitor/EntradaTeclado.h"
-#include "monitor/Teclado.h"
+#include "apoyo/TeclasFalsas.h"
+#include "entrada/EntradaTeclado.h"
+#include "entrada/Teclado.h"
 
 namespace {
 

@@ -1,0 +1,31 @@
+#include "monitor/AccionesBuzon.h"
+
+#include "entrada/BuzonTeclas.h"
+#include "grafico/Ayuda.h"
+
+namespace {
+
+struct FilaAccion {
+    AccionBuzon accion;
+    BuzonTeclas::Accion funcion;
+};
+
+// The devices and the recorder that the other actions drive are not part of the program yet;
+// each action gets its row when its object exists:
+//   CONMUTA_MICROSWITCH  mswitchs.conmuta(argumento)
+//   PARA_DISPOSITIVOS    impParal.divisor() = 0, and in timing-diagram mode
+//                        registrador.reiniciaVentana()
+//   SENALES_ANTERIORES   registrador.muestraSenalesAnteriores()
+//   SENALES_SIGUIENTES   registrador.muestraSenalesSiguientes()
+//   CONMUTA_PAPEL        ventana.conmuta() (also F5 at the command line)
+//   PULSA_F10            botonF10.pulsa()
+constexpr FilaAccion FILAS[] = {
+    {AccionBuzon::ACTUALIZA_VELOCIDAD, [](int) { ayuda.actualizaVelocidad(); }},
+};
+
+} // namespace
+
+void AccionesBuzon::instala() {
+    for (const FilaAccion& fila : FILAS)
+        buzonTeclas.instala(fila.accion, fila.funcion);
+}

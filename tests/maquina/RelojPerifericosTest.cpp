@@ -1,0 +1,25 @@
+// The peripheral clock counts one per access of the cycle-step flag, read or write, through the
+// machine's accessor; the plain flag of `estado` and its other fields count nothing.
+#include <gtest/gtest.h>
+
+#include "grafico/EstadoSimulacion.h"
+#include "maquina/RelojPerifericos.h"
+
+TEST(RelojPerifericos, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
+    const long long antes = relojPerifericos.avances();
+    relojPerifericos.pasoCiclo() = 1; // the monitor's F7 only writes
+    EXPECT_EQ(relojPerifericos.avances(), antes + 1);
+    const int leido = relojPerifericos.pasoCiclo();
+    EXPECT_EQ(leido, 1);
+    EXPECT_EQ(relojPerifericos.avances(), antes + 2);
+    relojPerifericos.pasoCiclo()++;
+    EXPECT_EQ(relojPerifericos.avances(), antes + 3);
+
+    // No other accessor moves the clock, the state's own cycle-step accessor included.
+    EXPECT_EQ(estado.pasoCiclo().load(), 2);
+    estado.pasoInstruccion() = 1;
+    estado.modoActual() = estado.modoEjecucion().load();
+    (void)estado.velocidad();
+    estado.aplicaModo();
+    EXPECT_EQ(relojPerifericos.avances(), antes + 3);
+}
