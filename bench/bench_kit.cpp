@@ -1,4 +1,5 @@
-// Speed of the kit's drawing: a full-page bar, a line of text, a junction-sized image save and
+// Speed of the kit's drawing: a full-page bar, a patterned bar (filled eight pixels at a time), a
+// line of text, a junction-sized image save and
 // restore.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,16 @@ void BM_BarraPaginaCompleta(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * bgi::ANCHO_PAGINA * bgi::ALTO_PAGINA);
 }
 BENCHMARK(BM_BarraPaginaCompleta);
+
+// The size of the CPU's largest background patch, in close dots from an odd column.
+void BM_BarraDePuntos123x23(benchmark::State& estado) {
+    bgi::graphdefaults();
+    bgi::setfillstyle(bgi::CLOSE_DOT_FILL, bgi::LIGHTBLUE);
+    for (auto _ : estado)
+        bgi::bar(190, 138, 312, 160);
+    estado.SetItemsProcessed(estado.iterations() * 123 * 23);
+}
+BENCHMARK(BM_BarraDePuntos123x23);
 
 void BM_BarraPaginaCompletaEntrelazada(benchmark::State& estado) {
     bgi::graphdefaults();

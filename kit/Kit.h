@@ -115,6 +115,14 @@ bool guardaPng(const std::string& fichero);
 bool guardaBmp(const std::string& fichero);
 bool guardaPostScript(const std::string& fichero, double pulgadas);
 
+// A bar of the page watched for writes over it: the inclusive rectangle with fill pattern `trama`
+// in `color`, as setfillstyle and bar would paint it. Answers its number (the same bar again gives
+// the same number), or -1 for an unknown pattern or when the page watches as many bars as it can.
+int vigilaBarra(int izquierda, int arriba, int derecha, int abajo, int trama, int color);
+// Whether the last primitive that wrote inside watched bar `numero` was a bar of its fill that
+// covered it whole: its pixels are the bar's. False for -1 and for a bar not painted yet.
+bool barraIntacta(int numero);
+
 // ---- Keys ------------------------------------------------------------------------------------
 
 // Blocking read (no time-out) of the oldest byte of the window's key queue; writes "c = %d\n"

@@ -123,6 +123,16 @@ uint64_t generacionPagina() {
     return pagina.generacion();
 }
 
+int vigilaBarra(int izquierda, int arriba, int derecha, int abajo, int trama, int color) {
+    if (trama < 0 || trama >= static_cast<int>(TRAMAS_BGI.size())) return -1;
+    const Relleno relleno{TRAMAS_BGI[static_cast<unsigned>(trama)].data(), static_cast<uint8_t>(color & 15)};
+    return pagina.vigilaBarra(izquierda, arriba, derecha, abajo, relleno);
+}
+
+bool barraIntacta(int numero) {
+    return pagina.barraIntacta(numero);
+}
+
 namespace {
 // The page is copied under its mutex and encoded outside it.
 std::vector<uint8_t> copiaDeLaPagina() {

@@ -43,6 +43,7 @@ struct Corte {
 } // namespace
 
 void Pagina::Trazo::linea(int x1, int y1, int x2, int y2, const Pluma& pluma) {
+    toca(x1, y1, x2, y2);
     const int64_t dx = int64_t{x2} - x1;
     const int64_t dy = int64_t{y2} - y1;
     const bool xMayor = std::llabs(dx) >= std::llabs(dy);
@@ -108,25 +109,78 @@ void Pagina::Trazo::barra(int izquierda, int arriba, int derecha, int abajo, con
     const int y0 = std::max(arriba, 0);
     const int y1 = std::min(abajo, ALTO - 1);
     if (x0 > x1 || y0 > y1 || relleno.filas == nullptr) return;
+    pagina_.marcaVigiladas(izquierda, arriba, derecha, abajo, &relleno);
     const auto ancho = static_cast<std::size_t>(x1 - x0 + 1);
-    // Each of the eight pattern rows is laid out once across the bar's columns, then copied.
-    uint8_t plantillas[8][ANCHO];
-    bool hecha[8] = {};
+    const std::size_t fase = static_cast<std::size_t>(x0 & 7);
     for (int y = y0; y <= y1; ++y) {
-        uint8_t* fila = pagina_.pixeles_[y];
+        uint8_t* fila = pagina_.pixeles_[y] + x0;
         const uint8_t bits = relleno.filas[y & 7];
         if (bits == 0xFF || bits == 0x00) {
-            std::memset(fila + x0, bits ? relleno.color : 0, ancho);
+            std::memset(fila, bits ? relleno.color : 0, ancho);
             continue;
         }
-        uint8_t* plantilla = plantillas[y & 7];
-        if (!hecha[y & 7]) {
-            for (int x = x0; x <= x1; ++x)
-                plantilla[x] = (bits >> (7 - (x & 7))) & 1 ? relleno.color : 0;
-            hecha[y & 7] = true;
-        }
-        std::memcpy(fila + x0, plantilla + x0, ancho);
+        // The pattern is 8 pixels wide and aligned to the page origin: two periods of it, read
+        // from the bar's first column on, give any 8 consecutive pixels of the row.
+        uint8_t periodos[16];
+        for (int k = 0; k < 8; ++k)
+            periodos[k] = periodos[k + 8] = (bits >> (7 - k)) & 1 ? relleno.color : 0;
+        const uint8_t* ocho = periodos + fase;
+        std::size_t x = 0;
+        for (; x + 8 <= ancho; x += 8)
+            std::memcpy(fila + x, ocho, 8);
+        std::memcpy(fila + x, ocho, ancho - x);
     }
+}
+
+void Pagina::Trazo::toca(int x1, int y1, int x2, int y2) {
+    pagina_.marcaVigiladas(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), nullptr);
+}
+
+namespace {
+
+uint64_t filasDe(const Relleno& relleno) {
+    uint64_t filas = 0;
+    if (relleno.filas != nullptr) std::memcpy(&filas, relleno.filas, sizeof filas);
+    return filas;
+}
+
+} // namespace
+
+void Pagina::marcaVigiladas(int izquierda, int arriba, int derecha, int abajo, const Relleno* relleno) {
+    const int n = nVigiladas_.load(std::memory_order_relaxed);
+    for (int i = 0; i < n; ++i) {
+        Vigilada& v = vigiladas_[i];
+        if (derecha < v.izquierda || izquierda > v.derecha || abajo < v.arriba || arriba > v.abajo) continue;
+        const bool cubre = relleno != nullptr && izquierda <= v.izquierda && derecha >= v.derecha &&
+                           arriba <= v.arriba && abajo >= v.abajo && relleno->color == v.color &&
+                           filasDe(*relleno) == v.filas;
+        v.intacta.store(cubre, std::memory_order_relaxed);
+    }
+}
+
+int Pagina::vigilaBarra(int izquierda, int arriba, int derecha, int abajo, const Relleno& relleno) {
+    if (izquierda > derecha) std::swap(izquierda, derecha);
+    if (arriba > abajo) std::swap(arriba, abajo);
+    const uint64_t filas = filasDe(relleno);
+    std::lock_guard<std::mutex> bloqueo(mutex_);
+    const int n = nVigiladas_.load(std::memory_order_relaxed);
+    for (int i = 0; i < n; ++i) {
+        const Vigilada& v = vigiladas_[i];
+        if (v.izquierda == izquierda && v.arriba == arriba && v.derecha == derecha && v.abajo == abajo &&
+            v.filas == filas && v.color == relleno.color)
+            return i;
+    }
+    if (n == MAXIMO_VIGILADAS) return -1;
+    Vigilada& v = vigiladas_[n];
+    v.izquierda = izquierda;
+    v.arriba = arriba;
+    v.derecha = derecha;
+    v.abajo = abajo;
+    v.filas = filas;
+    v.color = relleno.color;
+    v.intacta.store(false, std::memory_order_relaxed);
+    nVigiladas_.store(n + 1, std::memory_order_release);
+    return n;
 }
 
 void Pagina::linea(int x1, int y1, int x2, int y2, const Pluma& pluma) {
@@ -177,6 +231,8 @@ void Pagina::elipseRellena(int x, int y, int radioX, int radioY, const Relleno& 
                     static_cast<int>(y + ry), pluma);
         return;
     }
+    trazo.toca(static_cast<int>(x - rx), static_cast<int>(y - ry), static_cast<int>(x + rx),
+               static_cast<int>(y + ry));
     const int64_t rx2 = rx * rx;
     const int64_t ry2 = ry * ry;
 
@@ -250,6 +306,16 @@ void Pagina::elipseRellena(int x, int y, int radioX, int radioY, const Relleno& 
 void Pagina::poligonoRelleno(int n, const int* puntos, const Relleno& relleno, const Pluma& pluma) {
     if (n < 2 || puntos == nullptr) return;
     Trazo trazo(*this);
+    {
+        int xMin = puntos[0], xMax = puntos[0], yMin = puntos[1], yMax = puntos[1];
+        for (int i = 1; i < n; ++i) {
+            xMin = std::min(xMin, puntos[2 * i]);
+            xMax = std::max(xMax, puntos[2 * i]);
+            yMin = std::min(yMin, puntos[2 * i + 1]);
+            yMax = std::max(yMax, puntos[2 * i + 1]);
+        }
+        trazo.toca(xMin, yMin, xMax, yMax);
+    }
 
     // Even-odd fill of the pixel centres: on each scan line the edges that span it (upper end
     // included, lower end excluded, so a vertex is counted once) cut it into spans, and every
@@ -361,6 +427,8 @@ void Pagina::ponImagen(int x, int y, const void* imagen, int operacion) {
     const int64_t i0 = std::clamp<int64_t>(-int64_t{x}, 0, ancho);
     const int64_t i1 = std::clamp<int64_t>(ANCHO - int64_t{x}, i0, ancho);
     Trazo trazo(*this);
+    trazo.toca(x, y, static_cast<int>(std::min<int64_t>(int64_t{x} + ancho - 1, INT32_MAX)),
+               static_cast<int>(std::min<int64_t>(int64_t{y} + alto - 1, INT32_MAX)));
     for (int j = 0; j < alto; ++j) {
         const int64_t py = int64_t{y} + j;
         if (py < 0 || py >= ALTO) continue;

@@ -46,7 +46,8 @@ class Pagina {
     Pagina& operator=(const Pagina&) = delete;
 
     // One primitive's hold on the page: locks the mutex, writes clipped pixels, and on leaving
-    // bumps the generation. Used by the primitives below and by text drawing.
+    // bumps the generation. Used by the primitives below and by text drawing; whoever writes with
+    // `pon` reports the rectangle it wrote in with `toca`.
     class Trazo {
       public:
         explicit Trazo(Pagina& pagina) : pagina_(pagina), bloqueo_(pagina.mutex_) {}
@@ -66,6 +67,9 @@ class Pagina {
         void linea(int x1, int y1, int x2, int y2, const Pluma& pluma);
         void rectangulo(int izquierda, int arriba, int derecha, int abajo, const Pluma& pluma);
         void barra(int izquierda, int arriba, int derecha, int abajo, const Relleno& relleno);
+        // The inclusive rectangle (any corner order) was written in: every watched bar it
+        // overlaps is no longer intact.
+        void toca(int x1, int y1, int x2, int y2);
 
       private:
         Pagina& pagina_;
@@ -90,12 +94,36 @@ class Pagina {
     // buffer never filled has 0, 0) draws nothing, as does any other op.
     void ponImagen(int x, int y, const void* imagen, int operacion);
 
+    // Watched bars: a bar that its owner paints again only when something has written over it
+    // since its last paint. `vigilaBarra` registers the inclusive rectangle with its fill (the
+    // same bar again gives the same number; -1 when the table is full); `barraIntacta` answers
+    // whether the last primitive that wrote inside it was a bar of that fill covering it whole,
+    // so that its pixels are exactly the bar's. A new bar starts not intact.
+    static constexpr int MAXIMO_VIGILADAS = 16;
+    int vigilaBarra(int izquierda, int arriba, int derecha, int abajo, const Relleno& relleno);
+    bool barraIntacta(int numero) const {
+        return numero >= 0 && numero < nVigiladas_.load(std::memory_order_acquire) &&
+               vigiladas_[numero].intacta.load(std::memory_order_relaxed);
+    }
+
     // The whole page, row by row, ANCHO * ALTO bytes.
     void copia(uint8_t* destino);
     uint64_t generacion() const { return generacion_.load(std::memory_order_acquire); }
 
   private:
+    struct Vigilada {
+        int izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+        uint64_t filas = 0;
+        uint8_t color = 0;
+        std::atomic<bool> intacta{false};
+    };
+    // The watched bars that the rectangle overlaps lose their intact state; those it covers whole
+    // with the same fill gain it when `relleno` is given (a bar just painted).
+    void marcaVigiladas(int izquierda, int arriba, int derecha, int abajo, const Relleno* relleno);
+
     std::mutex mutex_;
+    Vigilada vigiladas_[MAXIMO_VIGILADAS];
+    std::atomic<int> nVigiladas_{0};
     std::atomic<uint64_t> generacion_{0};
     uint8_t pixeles_[ALTO][ANCHO]{};
 };

@@ -155,16 +155,24 @@ void Texto::dibuja(Pagina& destino, int x, int y, std::string_view t, Celda celd
     }
     Pagina::Trazo trazo(destino);
     int64_t avance = 0;
+    int xMin = Pagina::ANCHO, yMin = Pagina::ALTO, xMax = -1, yMax = -1;
     for (const char c : t) {
         for (const Punto& p : juego.puntos[static_cast<uint8_t>(c)]) {
             const int64_t tx = avance + p.dx;
             const int64_t px = vertical ? int64_t{x} + p.dy : int64_t{x} + tx;
             const int64_t py = vertical ? int64_t{y} - tx : int64_t{y} + p.dy;
-            if (px >= 0 && px < Pagina::ANCHO && py >= 0 && py < Pagina::ALTO)
-                trazo.pon(static_cast<int>(px), static_cast<int>(py), color);
+            if (px >= 0 && px < Pagina::ANCHO && py >= 0 && py < Pagina::ALTO) {
+                const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+                trazo.pon(ix, iy, color);
+                xMin = std::min(xMin, ix);
+                xMax = std::max(xMax, ix);
+                yMin = std::min(yMin, iy);
+                yMax = std::max(yMax, iy);
+            }
         }
         avance += celda.ancho;
     }
+    if (xMax >= 0) trazo.toca(xMin, yMin, xMax, yMax);
 }
 
 } // namespace bgi

@@ -51,6 +51,26 @@ TEST_F(Primitivas, LasDoceTramasSeAlineanConLaPagina) {
     }
 }
 
+// Bars of every start column within a pattern cell and of widths below, at and above a cell and
+// two: each pixel is its pattern bit, and the columns beside the bar stay black.
+TEST_F(Primitivas, TramaEnCadaColumnaDeInicioYAnchura) {
+    for (int inicio = 8; inicio < 16; ++inicio)
+        for (int ancho : {1, 3, 7, 8, 9, 15, 16, 17, 30}) {
+            SCOPED_TRACE(testing::Message() << inicio << " ancho " << ancho);
+            borraPagina();
+            setfillstyle(LTSLASH_FILL, YELLOW);
+            bar(inicio, 10, inicio + ancho - 1, 17);
+            for (int y = 10; y <= 17; ++y) {
+                ASSERT_EQ(getpixel(inicio - 1, y), BLACK);
+                ASSERT_EQ(getpixel(inicio + ancho, y), BLACK);
+                for (int x = inicio; x < inicio + ancho; ++x) {
+                    const bool lleno = (TRAMAS_BGI[LTSLASH_FILL][y & 7] >> (7 - (x & 7))) & 1;
+                    ASSERT_EQ(getpixel(x, y), lleno ? YELLOW : BLACK) << x << "," << y;
+                }
+            }
+        }
+}
+
 TEST_F(Primitivas, TramaEntrelazadaEnDosPosiciones) {
     setfillstyle(INTERLEAVE_FILL, GREEN);
     bar(0, 0, 7, 1);
@@ -393,6 +413,82 @@ TEST_F(Primitivas, CadaPrimitivaAvanzaLaGeneracion) {
     EXPECT_EQ(generacionPagina(), antes + 2);
     EXPECT_EQ(getpixel(1, 1), WHITE);
     EXPECT_EQ(generacionPagina(), antes + 2); // reading changes nothing
+}
+
+// A watched bar is intact only while the last primitive that wrote inside it was a bar of its
+// fill covering it whole; writes beside it change nothing.
+TEST_F(Primitivas, BarraVigiladaIntactaHastaQueAlgoEscribeEncima) {
+    const int n = vigilaBarra(100, 100, 140, 120, WIDE_DOT_FILL, LIGHTBLUE);
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(vigilaBarra(140, 120, 100, 100, WIDE_DOT_FILL, LIGHTBLUE), n); // the same bar
+    EXPECT_NE(vigilaBarra(100, 100, 140, 120, WIDE_DOT_FILL, BLUE), n);
+    EXPECT_EQ(vigilaBarra(0, 0, 1, 1, 99, BLUE), -1);
+    EXPECT_FALSE(barraIntacta(-1));
+    EXPECT_FALSE(barraIntacta(n)); // never painted
+
+    auto pintaLaBarra = [] {
+        setfillstyle(WIDE_DOT_FILL, LIGHTBLUE);
+        bar(100, 100, 140, 120);
+    };
+    std::vector<unsigned char> imagen(imagesize(0, 0, 3, 3));
+    getimage(0, 0, 3, 3, imagen.data());
+    const int triangulo[] = {130, 118, 150, 130, 160, 118};
+    struct Caso {
+        const char* nombre;
+        void (*dibuja)(const unsigned char* imagen, const int* puntos);
+        bool intacta;
+    };
+    const Caso casos[] = {
+        {"nada", [](const unsigned char*, const int*) {}, true},
+        {"línea al lado", [](const unsigned char*, const int*) { line(90, 90, 200, 90); }, true},
+        {"barra al lado", [](const unsigned char*, const int*) { bar(141, 100, 150, 120); }, true},
+        {"línea encima",
+         [](const unsigned char*, const int*) {
+             line(90, 110, 95, 130);
+             line(95, 130, 100, 120);
+         },
+         false},
+        {"rectángulo", [](const unsigned char*, const int*) { rectangle(120, 80, 200, 100); }, false},
+        {"barra dentro, otra trama",
+         [](const unsigned char*, const int*) {
+             setfillstyle(SOLID_FILL, LIGHTBLUE);
+             bar(110, 105, 112, 107);
+         },
+         false},
+        {"barra dentro, misma trama",
+         [](const unsigned char*, const int*) {
+             setfillstyle(WIDE_DOT_FILL, LIGHTBLUE);
+             bar(110, 105, 112, 107);
+         },
+         false},
+        {"barra que la cubre, misma trama",
+         [](const unsigned char*, const int*) {
+             setfillstyle(WIDE_DOT_FILL, LIGHTBLUE);
+             bar(90, 90, 150, 130);
+         },
+         true},
+        {"barra que la cubre y contorno",
+         [](const unsigned char*, const int*) {
+             setfillstyle(WIDE_DOT_FILL, LIGHTBLUE);
+             bar3d(100, 100, 140, 120, 0, 0);
+         },
+         false},
+        {"elipse", [](const unsigned char*, const int*) { fillellipse(95, 95, 6, 6); }, false},
+        {"polígono", [](const unsigned char*, const int* p) { fillpoly(3, p); }, false},
+        {"imagen", [](const unsigned char* i, const int*) { putimage(139, 119, i, COPY_PUT); }, false},
+        {"texto", [](const unsigned char*, const int*) { outtextxy(96, 112, "AB"); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pintaLaBarra();
+        ASSERT_TRUE(barraIntacta(n));
+        c.dibuja(imagen.data(), triangulo);
+        EXPECT_EQ(barraIntacta(n), c.intacta);
+    }
+    // Clearing the page leaves it not intact.
+    pintaLaBarra();
+    borraPagina();
+    EXPECT_FALSE(barraIntacta(n));
 }
 
 TEST_F(Primitivas, ValoresPorDefecto) {
