@@ -1,13 +1,18 @@
 // The wires' drawing: every wire of the peripheral screen painted at rest once, as the full
 // repaint does, and one whole transfer along the control bus (the longest, IOR from the DEMUX to
 // the interrupt controller: two arrows and the marker's run) at speed 31, where the paced waits
-// of 1 ms sleep nothing.
+// of 1 ms sleep nothing. At display level 4: the CPU's wires lit, read and put out, which only
+// sets and reads their flags, and the bus clean-up after a memory micro-program, whose background
+// patches the page still shows as painted.
 #include <benchmark/benchmark.h>
 
 #include "grafico/ColaDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBuses.h"
 #include "grafico/RedBusesDatos.h"
+#include "grafico/Tablero.h"
+#include "maquina/CablesProcesador.h"
+#include "maquina/ProcesadorDatos.h"
 
 namespace {
 
@@ -51,5 +56,52 @@ void BM_TransferenciaVelocidad31(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(BM_TransferenciaVelocidad31);
+
+void nivel4() {
+    colaDibujo.inmediato() = 1;
+    estado.modoActual() = 4;
+    estado.pantalla() = 0;
+    estado.configuracion() = 0;
+}
+
+void BM_CablesDeLaCpuNivel4(benchmark::State& s) {
+    nivel4();
+    int encendidos = 0;
+    for (auto _ : s) {
+        for (int bus : busesDireccion)
+            cablesProcesador.enciendeBus(bus, 0);
+        for (int bus : busesDatos)
+            cablesProcesador.enciendeBus(bus, 1);
+        for (int bus : busesDireccion)
+            encendidos += cablesProcesador.busEncendido(bus);
+        for (int bus : busesDatos)
+            encendidos += cablesProcesador.busEncendido(bus);
+        for (int bus : busesDireccion)
+            cablesProcesador.apagaBus(bus);
+        for (int bus : busesDatos)
+            cablesProcesador.apagaBus(bus);
+        cablesProcesador.enciendeFlecha(3);
+        cablesProcesador.apagaFlecha(3);
+        benchmark::DoNotOptimize(encendidos);
+    }
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_CablesDeLaCpuNivel4);
+
+void BM_LimpiezaDeBusesNivel4(benchmark::State& s) {
+    nivel4();
+    estado.repintaTodo() = 1;
+    for (auto _ : s) {
+        fondoCpu3.pinta();
+        cablesProcesador.repintaBus(BUS_DX_DATOS);
+        fondoCpu2.pinta();
+        cablesProcesador.repintaBus(BUS_IP_DIRECCION);
+        fondoCpu1.pinta();
+        cablesProcesador.repintaBus(BUS_IP_DATOS);
+    }
+    estado.repintaTodo() = 0;
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_LimpiezaDeBusesNivel4);
 
 } // namespace

@@ -113,8 +113,7 @@ bool Bus::puedeMarcar() const {
     return estado.modoActual() <= 2 && estado.animaBuses() != 0;
 }
 
-void Bus::pinta() {
-    activado_ = 0;
+void Bus::dibuja() {
     if (!puedePintar() || camino_ == nullptr) return;
     const CaminoBus& c = *camino_;
     int32_t nUniones = c.uniones != nullptr && c.nUniones > 0 ? c.nUniones : 0;
@@ -156,13 +155,7 @@ void Bus::pinta() {
     }
 }
 
-void Bus::desactiva() {
-    activado_ = 0;
-    pinta();
-}
-
-void Bus::activa(int inverso) {
-    activado_ = 1;
+void Bus::rellena(int inverso) {
     if (!puedePintar() || camino_ == nullptr) return;
     const int animacion = estado.animacionEnCurso();
     estado.animacionEnCurso() = 1;
@@ -199,7 +192,7 @@ void Bus::activa(int inverso) {
     estado.animacionEnCurso() = animacion;
 }
 
-void Bus::activaTramo(int primero, int ultimo, int inverso, int union0) {
+void Bus::marca(int primero, int ultimo, int inverso, int union0) {
     // On screen 0 the marker runs only from an end of the control bus.
     if (estado.pantalla() == 0 && !CaminoTramo::empiezaEnExtremo(primero, inverso)) return;
     if (!puedeMarcar() || camino_ == nullptr) return;

@@ -21,7 +21,7 @@
 #include "grafico/CaminoBus.h"
 #include "grafico/PintarVirtual.h"
 
-class Bus : public PintarVirtual {
+class Bus final : public PintarVirtual {
   public:
     // Room for the largest outline, junction list and number of saved boxes of the machine's
     // paths (checked where the wires are defined). A path that exceeds them draws without the
@@ -41,16 +41,24 @@ class Bus : public PintarVirtual {
     void asignaCamino(const CaminoBus& camino);
 
     // The idle band; `activado` = 0 whatever the gate says.
-    void pinta() override;
+    void pinta() override {
+        activado_ = 0;
+        if (!nivelSinAnimacion()) dibuja();
+    }
     // A transfer along the whole path, from the last point to the first when `inverso` is 1.
     // `activado` = 1 whatever the gate says (the control lines read it).
-    void activa(int inverso);
+    void activa(int inverso) {
+        activado_ = 1;
+        if (!nivelSinAnimacion()) rellena(inverso);
+    }
     // The marker from point `primero` to point `ultimo` of the path (of the reversed path when
     // `inverso` is 1), jumping the saved crossings from junction `union0` of that path's list
     // on. A stretch that does not fit the path draws nothing.
-    void activaTramo(int primero, int ultimo, int inverso, int union0);
+    void activaTramo(int primero, int ultimo, int inverso, int union0) {
+        if (!nivelSinAnimacion()) marca(primero, ultimo, inverso, union0);
+    }
     // `activado` = 0, then the idle band.
-    void desactiva();
+    void desactiva() { pinta(); }
 
     int activado() const { return activado_; }
     const CaminoBus* camino() const { return camino_; }
@@ -59,6 +67,11 @@ class Bus : public PintarVirtual {
     const int32_t* contorno() const { return contorno_; }
 
   private:
+    // The drawing of pinta, activa and activaTramo below display level 3.
+    void dibuja();
+    void rellena(int inverso);
+    void marca(int primero, int ultimo, int inverso, int union0);
+
     // Whether the idle band and the fill are drawn: present, visible, no timing diagram, and
     // display level 0, or level 1 or 2 while the devices ask for their buses.
     bool puedePintar() const;

@@ -42,8 +42,7 @@ void BusFlecha::dibujaPunta(PuntoCamino e, int32_t d, int32_t s, int color) {
     poligono.encola(color, SOLIDA, color, 3, xy);
 }
 
-void BusFlecha::pinta() {
-    activada_ = 0;
+void BusFlecha::repinta() {
     if (puedePintar() && camino_ != nullptr && camino_->puntos != nullptr && camino_->nPuntos >= 2) {
         // Clear the larger lit arrowhead: nine black lines from the tip's base 3 pixels along d.
         const PuntoCamino e = camino_->puntos[camino_->nPuntos - 1];
@@ -92,8 +91,7 @@ void BusFlecha::dibuja() {
     }
 }
 
-void BusFlecha::activa() {
-    activada_ = 1;
+void BusFlecha::ilumina() {
     if (!puedePintar() || camino_ == nullptr) return;
     const int animacion = estado.animacionEnCurso();
     estado.animacionEnCurso() = 1;
@@ -123,10 +121,4 @@ void BusFlecha::activa() {
         }
     }
     estado.animacionEnCurso() = animacion;
-}
-
-void BusFlecha::desactiva() {
-    if (activada_ == 0) return;
-    activada_ = 0;
-    pinta();
 }

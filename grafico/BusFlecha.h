@@ -12,7 +12,7 @@
 #include "grafico/CaminoFlecha.h"
 #include "grafico/PintarVirtual.h"
 
-class BusFlecha : public PintarVirtual {
+class BusFlecha final : public PintarVirtual {
   public:
     // Present and visible, not lit, no path yet: the owner gives it one before the first paint.
     constexpr BusFlecha() = default;
@@ -26,16 +26,28 @@ class BusFlecha : public PintarVirtual {
 
     // The idle line, after clearing the larger lit arrowhead; `activada` = 0 whatever the gate
     // says.
-    void pinta() override;
+    void pinta() override {
+        activada_ = 0;
+        if (!nivelSinAnimacion()) repinta();
+    }
     // The lit line, animated; `activada` = 1 whatever the gate says.
-    void activa();
+    void activa() {
+        activada_ = 1;
+        if (!nivelSinAnimacion()) ilumina();
+    }
     // When lit: `activada` = 0 and the idle line; otherwise nothing.
-    void desactiva();
+    void desactiva() {
+        if (activada_ != 0) pinta();
+    }
 
     int activada() const { return activada_; }
     const CaminoFlecha* camino() const { return camino_; }
 
   private:
+    // The drawing of pinta and activa below display level 3.
+    void repinta();
+    void ilumina();
+
     // Present, visible, no timing diagram, and display level 0, or level 1 or 2 while the devices
     // ask for their wires.
     bool puedePintar() const;

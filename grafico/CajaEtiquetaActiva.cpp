@@ -10,16 +10,6 @@ void CajaEtiquetaActiva::pinta() {
     if (visible_ != 0 && presente_ != 0 && estado.modoCronogramas() == 0) dibuja();
 }
 
-void CajaEtiquetaActiva::activa() {
-    fijaResaltado(1);
-    if (puedeResaltar()) dibujaActiva();
-}
-
-void CajaEtiquetaActiva::desactiva() {
-    fijaResaltado(0);
-    if (puedeResaltar()) dibujaDesactivada();
-}
-
 void CajaEtiquetaActiva::dibuja(const char* mostrado) {
     CajaActiva::pinta();
     etiqueta_.pinta(mostrado);

@@ -26,9 +26,15 @@ class CajaEtiquetaActiva : public CajaActiva {
     void pinta() override;
     // Both highlight flags are set whatever happens; drawn highlighted only when visible, at
     // display level 0 and outside timing-diagram mode (`presente` is not tested).
-    void activa();
+    void activa() {
+        fijaResaltado(1);
+        if (!nivelSinAnimacion() && puedeResaltar()) dibujaActiva();
+    }
     // Both flags cleared whatever happens; drawn normally under the same test as `activa`.
-    void desactiva();
+    void desactiva() {
+        fijaResaltado(0);
+        if (!nivelSinAnimacion() && puedeResaltar()) dibujaDesactivada();
+    }
 
     EtiquetaActiva& etiqueta() { return etiqueta_; }
     const EtiquetaActiva& etiqueta() const { return etiqueta_; }

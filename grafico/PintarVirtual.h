@@ -6,6 +6,8 @@
 // freed at exit while another thread may still draw.
 #pragma once
 
+#include "grafico/EstadoSimulacion.h"
+
 class PintarVirtual {
   public:
     constexpr PintarVirtual() = default;
@@ -15,6 +17,12 @@ class PintarVirtual {
 
     int presente() const { return presente_; }
     int visible() const { return visible_; }
+    // Display levels 3 and 4 animate no wire and highlight no box: there the wires', arrows' and
+    // boxes' lit operations set their flag and draw nothing. Tested inline before any other gate,
+    // since the run's every micro-operation lights and puts out several of them.
+    static bool nivelSinAnimacion() { return estado.modoActual() >= NIVEL_SIN_ANIMACION; }
+    static constexpr int NIVEL_SIN_ANIMACION = 3;
+
     // Used only by the screen-element table.
     void fijaPresente(int valor) { presente_ = valor; }
     void fijaVisible(int valor) { visible_ = valor; }

@@ -26,12 +26,18 @@ class RedBuses {
     // Puts out the arrows that the switch-off table gives the pair; touches no bus.
     void desactivaTransferencia(unsigned origen, int destino);
 
+    static constexpr int TOTAL_BUSES = 73;   // bus00 to bus72
+    static constexpr int TOTAL_FLECHAS = 64; // flecha00 to flecha63
     // Wire n (busNN, flechaNN); null for a number that is none.
-    static Bus* bus(int n);
-    static BusFlecha* flecha(int n);
+    static Bus* bus(int n) { return n >= 0 && n < TOTAL_BUSES ? buses_[n] : nullptr; }
+    static BusFlecha* flecha(int n) { return n >= 0 && n < TOTAL_FLECHAS ? flechas_[n] : nullptr; }
     // The wire of that name ("bus07", "flecha22"); null for a name that is none.
     static Bus* busPorNombre(const char* nombre);
     static BusFlecha* flechaPorNombre(const char* nombre);
+
+  private:
+    static Bus* const buses_[TOTAL_BUSES];
+    static BusFlecha* const flechas_[TOTAL_FLECHAS];
 };
 
 extern RedBuses redBuses;

@@ -174,9 +174,9 @@ constinit BusFlecha flecha62{*caminoDeFlecha(62, 0)};
 constinit BusFlecha flecha63{*caminoDeFlecha(63, 0)};
 // clang-format on
 
-namespace {
+static_assert(RedBuses::TOTAL_BUSES == NUMERO_BUSES && RedBuses::TOTAL_FLECHAS == NUMERO_FLECHAS);
 
-Bus* const buses[NUMERO_BUSES] = {
+constinit Bus* const RedBuses::buses_[TOTAL_BUSES] = {
     &bus00, &bus01, &bus02, &bus03, &bus04, &bus05, &bus06, &bus07, &bus08, &bus09, &bus10, &bus11, &bus12,
     &bus13, &bus14, &bus15, &bus16, &bus17, &bus18, &bus19, &bus20, &bus21, &bus22, &bus23, &bus24, &bus25,
     &bus26, &bus27, &bus28, &bus29, &bus30, &bus31, &bus32, &bus33, &bus34, &bus35, &bus36, &bus37, &bus38,
@@ -184,7 +184,7 @@ Bus* const buses[NUMERO_BUSES] = {
     &bus52, &bus53, &bus54, &bus55, &bus56, &bus57, &bus58, &bus59, &bus60, &bus61, &bus62, &bus63, &bus64,
     &bus65, &bus66, &bus67, &bus68, &bus69, &bus70, &bus71, &bus72};
 
-BusFlecha* const flechas[NUMERO_FLECHAS] = {
+constinit BusFlecha* const RedBuses::flechas_[TOTAL_FLECHAS] = {
     &flecha00, &flecha01, &flecha02, &flecha03, &flecha04, &flecha05, &flecha06, &flecha07,
     &flecha08, &flecha09, &flecha10, &flecha11, &flecha12, &flecha13, &flecha14, &flecha15,
     &flecha16, &flecha17, &flecha18, &flecha19, &flecha20, &flecha21, &flecha22, &flecha23,
@@ -193,6 +193,8 @@ BusFlecha* const flechas[NUMERO_FLECHAS] = {
     &flecha40, &flecha41, &flecha42, &flecha43, &flecha44, &flecha45, &flecha46, &flecha47,
     &flecha48, &flecha49, &flecha50, &flecha51, &flecha52, &flecha53, &flecha54, &flecha55,
     &flecha56, &flecha57, &flecha58, &flecha59, &flecha60, &flecha61, &flecha62, &flecha63};
+
+namespace {
 
 // The number of a name made of `prefijo` and two digits, or -1.
 int numeroDeNombre(const char* nombre, const char* prefijo) {
@@ -205,14 +207,6 @@ int numeroDeNombre(const char* nombre, const char* prefijo) {
 }
 
 } // namespace
-
-Bus* RedBuses::bus(int n) {
-    return n >= 0 && n < NUMERO_BUSES ? buses[n] : nullptr;
-}
-
-BusFlecha* RedBuses::flecha(int n) {
-    return n >= 0 && n < NUMERO_FLECHAS ? flechas[n] : nullptr;
-}
 
 Bus* RedBuses::busPorNombre(const char* nombre) {
     return bus(numeroDeNombre(nombre, "bus"));

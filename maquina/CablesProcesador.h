@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "grafico/RedBuses.h"
+
 class CablesProcesador {
   public:
     static constexpr int NUMERO_BUSES = 73;   // bus00 to bus72
@@ -18,20 +20,35 @@ class CablesProcesador {
     CablesProcesador& operator=(const CablesProcesador&) = delete;
 
     // busNN: lit forward (inverso 0) or in reverse (1); put out; repainted idle; whether it is lit.
-    void enciendeBus(int numero, int inverso);
-    void apagaBus(int numero);
-    void repintaBus(int numero);
-    bool busEncendido(int numero) const;
+    void enciendeBus(int numero, int inverso) {
+        if (Bus* b = RedBuses::bus(numero)) b->activa(inverso);
+    }
+    void apagaBus(int numero) {
+        if (Bus* b = RedBuses::bus(numero)) b->desactiva();
+    }
+    void repintaBus(int numero) {
+        if (Bus* b = RedBuses::bus(numero)) b->pinta();
+    }
+    bool busEncendido(int numero) const {
+        const Bus* b = RedBuses::bus(numero);
+        return b != nullptr && b->activado() != 0;
+    }
 
     // flechaNN: lit; put out when lit; whether it is lit.
-    void enciendeFlecha(int numero);
-    void apagaFlecha(int numero);
-    bool flechaEncendida(int numero) const;
+    void enciendeFlecha(int numero) {
+        if (BusFlecha* f = RedBuses::flecha(numero)) f->activa();
+    }
+    void apagaFlecha(int numero) {
+        if (BusFlecha* f = RedBuses::flecha(numero)) f->desactiva();
+    }
+    bool flechaEncendida(int numero) const {
+        const BusFlecha* f = RedBuses::flecha(numero);
+        return f != nullptr && f->activada() != 0;
+    }
 
     // The strobe path of the pair (origen, destino) of the bus network.
     void activaTransferencia(uint32_t origen, int32_t destino);
     void desactivaTransferencia(uint32_t origen, int32_t destino);
-
 };
 
 extern CablesProcesador cablesProcesador;
