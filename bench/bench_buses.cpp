@@ -20,10 +20,10 @@ void preparaPantalla1() {
     colaDibujo.inmediato() = 1;
     estado.activaEspera();
     estado.fijaVelocidad(31);
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     estado.animaBuses() = 1;
-    estado.pantalla() = 1;
-    estado.configuracion() = 0;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
+    estado.configuracion() = CONFIGURACION_0;
     for (const DefinicionCable& d : definicionesCables) {
         PintarVirtual* w = d.clase == CABLE_BUS ? static_cast<PintarVirtual*>(RedBuses::bus(d.numero))
                                                 : static_cast<PintarVirtual*>(RedBuses::flecha(d.numero));

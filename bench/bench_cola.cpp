@@ -22,7 +22,7 @@ BENCHMARK(BM_CuadroInmediato);
 void BM_EsperaNivelCuatro(benchmark::State& s) {
     colaDibujo.inmediato() = 1;
     estado.activaEspera();
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     for (auto _ : s)
         espera.encola();
     s.SetItemsProcessed(s.iterations());

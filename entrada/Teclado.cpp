@@ -62,7 +62,7 @@ bool actua(CondicionTecla condicion) {
     case CondicionTecla::SIN_CRONOGRAMAS:
         return !cronogramas;
     case CondicionTecla::SIN_CRONOGRAMAS_BAJO_NIVEL_4:
-        return !cronogramas && estado.modoActual() < 4;
+        return !cronogramas && estado.modoActual() < NIVEL_NINGUNO;
     }
     return false;
 }

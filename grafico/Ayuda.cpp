@@ -44,15 +44,15 @@ constexpr int Y_AYUDA = 469;
 
 const char* letrasModo() {
     switch (estado.modoEjecucion()) {
-    case 0:
+    case MODO_LENTO:
         return estado.instruccionCompleta() != 0 ? "-" : "+F";
-    case 1:
+    case MODO_PERIFERICOS:
         return "+P";
-    case 2:
+    case MODO_LINEAS:
         return "+L";
-    case 3:
+    case MODO_REGISTROS:
         return "+R";
-    case 4:
+    case MODO_RAPIDO:
         return "+";
     default:
         return "";

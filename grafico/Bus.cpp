@@ -105,12 +105,12 @@ void Bus::asignaCamino(const CaminoBus& camino) {
 bool Bus::puedePintar() const {
     if (presente_ == 0 || visible_ == 0 || estado.modoCronogramas() != 0) return false;
     const int nivel = estado.modoActual();
-    return nivel == 0 || (nivel <= 2 && estado.animaBuses() != 0);
+    return nivel == NIVEL_COMPLETO || (nivel <= NIVEL_LINEAS && estado.animaBuses() != 0);
 }
 
 bool Bus::puedeMarcar() const {
     if (presente_ == 0 || visible_ == 0 || estado.modoCronogramas() != 0) return false;
-    return estado.modoActual() <= 2 && estado.animaBuses() != 0;
+    return estado.modoActual() <= NIVEL_LINEAS && estado.animaBuses() != 0;
 }
 
 void Bus::dibuja() {
@@ -170,7 +170,7 @@ void Bus::rellena(int inverso) {
             break;
         case CaminoRelleno::AVANCE:
             espera.encola();
-            if (estado.modoActual() == 4) {
+            if (estado.modoActual() == NIVEL_NINGUNO) {
                 // A stop request: the band stays partly red.
                 activado_ = 0;
                 estado.animacionEnCurso() = animacion;
@@ -194,7 +194,7 @@ void Bus::rellena(int inverso) {
 
 void Bus::marca(int primero, int ultimo, int inverso, int union0) {
     // On screen 0 the marker runs only from an end of the control bus.
-    if (estado.pantalla() == 0 && !CaminoTramo::empiezaEnExtremo(primero, inverso)) return;
+    if (estado.pantalla() == PANTALLA_CPU && !CaminoTramo::empiezaEnExtremo(primero, inverso)) return;
     if (!puedeMarcar() || camino_ == nullptr) return;
     const int animacion = estado.animacionEnCurso();
     estado.animacionEnCurso() = 1;
@@ -213,14 +213,14 @@ void Bus::marca(int primero, int ultimo, int inverso, int union0) {
             break;
         case CaminoTramo::MARCA:
             espera.encola();
-            if (estado.modoActual() == 4) break;
+            if (estado.modoActual() == NIVEL_NINGUNO) break;
             dibujaMarca(p.marca, d, CaminoTramo::AVANCE, ROJO_CLARO);
             espera.encola();
-            if (estado.modoActual() == 4) break;
+            if (estado.modoActual() == NIVEL_NINGUNO) break;
             borraMarca(p.marca, d, CaminoTramo::AVANCE);
             break;
         }
-        if (estado.modoActual() == 4) {
+        if (estado.modoActual() == NIVEL_NINGUNO) {
             // A stop request at one of the waits.
             activado_ = 0;
             break;

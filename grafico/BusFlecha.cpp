@@ -33,7 +33,7 @@ void trazoTriple(int32_t px, int32_t py, int32_t qx, int32_t qy, int32_t d, int 
 bool BusFlecha::puedePintar() const {
     if (presente_ == 0 || visible_ == 0 || estado.modoCronogramas() != 0) return false;
     const int nivel = estado.modoActual();
-    return nivel == 0 || (nivel <= 2 && estado.animaBuses() != 0);
+    return nivel == NIVEL_COMPLETO || (nivel <= NIVEL_LINEAS && estado.animaBuses() != 0);
 }
 
 void BusFlecha::dibujaPunta(PuntoCamino e, int32_t d, int32_t s, int color) {
@@ -108,7 +108,7 @@ void BusFlecha::ilumina() {
         case CaminoTrazo::TRAZO:
             trazoTriple(p.desde.x, p.desde.y, p.hastaX, p.hastaY, d, ROJO_CLARO, ROJO_CLARO);
             espera.encola();
-            if (estado.modoActual() == 4) {
+            if (estado.modoActual() == NIVEL_NINGUNO) {
                 // A stop request: the line stays partly lit.
                 activada_ = 0;
                 estado.animacionEnCurso() = animacion;

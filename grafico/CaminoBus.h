@@ -2,6 +2,7 @@
 // The constant path of a bus band: its points, the junction boxes where it meets or crosses other
 // bands, and its end style. Several buses may share one record.
 
+#include "grafico/EstadoSimulacion.h"
 #include "grafico/PuntoCamino.h"
 
 #include <cstdint>
@@ -65,7 +66,7 @@ constexpr bool bordesExteriores(int32_t d1, int32_t d2, BordeCaja& primero, Bord
 // so in the others the band is painted over the two boxes.
 constexpr int32_t salvaAlPintar(const CaminoBus& camino, int32_t j, int32_t configuracion) {
     if (j < 0 || j >= camino.nUniones) return 0;
-    if (configuracion != 3 && camino.nUniones > 2 && (j == 2 || j == 3)) {
+    if (configuracion != CONFIGURACION_3 && camino.nUniones > 2 && (j == 2 || j == 3)) {
         const UnionBus& u2 = camino.uniones[2];
         const UnionBus& u3 = camino.uniones[3];
         if (u2.x == 130 && u2.y == 250 && u3.x == 160 && u3.y == 250) return 0;

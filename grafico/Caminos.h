@@ -193,12 +193,13 @@ inline constexpr CaminosDeFlecha caminosDeFlechas[NUMERO_FLECHAS] = {
 constexpr const CaminoBus* caminoDeBus(int32_t bus, int32_t pantalla, int32_t configuracion) {
     if (bus < 0 || bus >= NUMERO_BUSES) return nullptr;
     const CaminosDeBus& c = caminosDeBuses[bus];
-    if (pantalla != 1) return c.pantalla0;
-    return configuracion == 3 ? c.configuracion3 : c.pantalla1;
+    if (pantalla != PANTALLA_PERIFERICOS) return c.pantalla0;
+    return configuracion == CONFIGURACION_3 ? c.configuracion3 : c.pantalla1;
 }
 
 // The record of arrow `flecha` (0 to 63) on screen `pantalla`; null for a number that is no arrow.
 constexpr const CaminoFlecha* caminoDeFlecha(int32_t flecha, int32_t pantalla) {
     if (flecha < 0 || flecha >= NUMERO_FLECHAS) return nullptr;
-    return pantalla == 1 ? caminosDeFlechas[flecha].pantalla1 : caminosDeFlechas[flecha].pantalla0;
+    return pantalla == PANTALLA_PERIFERICOS ? caminosDeFlechas[flecha].pantalla1
+                                            : caminosDeFlechas[flecha].pantalla0;
 }

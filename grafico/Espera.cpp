@@ -12,7 +12,8 @@ constinit const Espera espera{};
 // that pacing costs no allocation in the simulation's hot loop.
 
 void Espera::encola() const {
-    const int ms = estado.modoActual() == 4 ? 1 : estado.unidadEspera() * (32 - estado.velocidad());
+    const int ms =
+        estado.modoActual() == NIVEL_NINGUNO ? 1 : estado.unidadEspera() * (32 - estado.velocidad());
     colaDibujo.despacha(this, reinterpret_cast<void*>(static_cast<std::intptr_t>(ms)));
 }
 
@@ -22,7 +23,7 @@ void Espera::ejecuta(void* parametros) const {
     if (estado.abortar() != 0) {
         // Nothing more is painted in this run.
         colaDibujo.borra();
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
     } else {
         retarda(ms / 2);
     }

@@ -6,11 +6,53 @@
 // Every int field is an atomic integer: the keyboard thread writes the stop, continue and
 // screen-switch requests and the speed while the main thread polls them. The accessors hand out
 // the atomic itself, so callers read and write through it (`estado.abortar() = 1`,
-// `if (estado.modoActual() == 4)`). The object is constant-initialised with the start values
+// `if (estado.modoActual() == NIVEL_NINGUNO)`). The object is constant-initialised with the start values
 // below, so its state never depends on the order in which other files' globals are built.
 #pragma once
 
 #include <atomic>
+
+// Display levels, the values of `modoActual`: what the picture paints during a run.
+constexpr int NIVEL_COMPLETO = 0;    // everything, highlights and bus animation included
+constexpr int NIVEL_PERIFERICOS = 1; // value boxes; buses and lines only while `animaBuses` is 1
+constexpr int NIVEL_LINEAS = 2;      // as NIVEL_PERIFERICOS
+constexpr int NIVEL_REGISTROS = 3;   // value boxes, no highlights nor bus animation; outside a run
+constexpr int NIVEL_NINGUNO = 4;     // nothing
+
+// Execution modes, the values of `modoEjecucion`, as the mode commands choose them. A run's
+// display level starts as its mode.
+constexpr int MODO_LENTO = 0; // slow, or fetch when `instruccionCompleta` is 0
+constexpr int MODO_PERIFERICOS = 1;
+constexpr int MODO_LINEAS = 2;
+constexpr int MODO_REGISTROS = 3;
+constexpr int MODO_RAPIDO = 4;
+
+// The screens, the values of `pantalla`.
+constexpr int PANTALLA_CPU = 0;
+constexpr int PANTALLA_PERIFERICOS = 1;
+
+// The peripheral configurations, the values of `configuracion`.
+constexpr int CONFIGURACION_0 = 0;
+constexpr int CONFIGURACION_1 = 1;
+constexpr int CONFIGURACION_2 = 2;
+constexpr int CONFIGURACION_3 = 3;
+constexpr int CONFIGURACION_4 = 4;
+constexpr int NUMERO_CONFIGURACIONES = 5;
+
+// The bus clean-up after a micro-program, the values of `limpiaBuses`.
+constexpr int LIMPIA_NADA = 0;         // none
+constexpr int LIMPIA_FONDOS = 1;       // the sequencer repaints three background panels and bus paths
+constexpr int LIMPIA_MICROORDENES = 2; // the micro-operations switch their own lit buses off
+
+// The interrupt-acknowledge cycle in progress, the values of `cicloInta`.
+constexpr int INTA_NINGUNO = 0;
+constexpr int INTA_PRIMERO = 1;
+constexpr int INTA_SEGUNDO = 2;
+
+// Instruction and micro-operation stepping (`pasoInstruccion`, `pasoCiclo`): off, or the number
+// of the next cycle, counted from PASO_PRIMERO.
+constexpr int PASO_APAGADO = 0;
+constexpr int PASO_PRIMERO = 1;
 
 class EstadoSimulacion {
   public:

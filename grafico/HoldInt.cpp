@@ -8,7 +8,8 @@ constexpr int TRAMA_PUNTOS = 11; // close dots
 }
 
 bool HoldInt::puedeMostrar() const {
-    return presente_ != 0 && visible_ != 0 && estado.modoActual() != 4 && estado.modoCronogramas() == 0;
+    return presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
+           estado.modoCronogramas() == 0;
 }
 
 void HoldInt::pinta() {

@@ -15,7 +15,7 @@ constexpr int VELOCIDAD_MAXIMA = 31;
 } // namespace
 
 bool Mordenes::puedeMostrar() const {
-    return visible_ != 0 && estado.modoActual() == 0 && estado.modoCronogramas() == 0;
+    return visible_ != 0 && estado.modoActual() == NIVEL_COMPLETO && estado.modoCronogramas() == 0;
 }
 
 void Mordenes::pinta() {
@@ -33,7 +33,7 @@ void Mordenes::enciende() {
     for (BusFlecha& f : flechas_)
         f.activa();
     // A stop request seen while the arrows lit ends the run's painting: no highlight, no wait.
-    if (estado.modoActual() != 4) {
+    if (estado.modoActual() != NIVEL_NINGUNO) {
         pintaActiva();
         retarda(DURACION_DESTELLO);
     }

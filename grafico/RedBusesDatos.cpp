@@ -342,7 +342,8 @@ constexpr bool transferenciasCorrectas() {
             if (p.cable != BUS_CONTROL && p.cable != COLUMNA_DMA) return false;
             if (p.inverso != 0 && p.inverso != 1) return false;
             // The control bus and the column keep their paths in every configuration.
-            const CaminoBus& camino = *caminoDeBus(p.cable, pantallaDeTransferencia(f.origen), 0);
+            const CaminoBus& camino =
+                *caminoDeBus(p.cable, pantallaDeTransferencia(f.origen), CONFIGURACION_0);
             if (!CaminoTramo::encaja(camino, p.primero, p.ultimo, p.union0)) return false;
         }
     }

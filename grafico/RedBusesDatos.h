@@ -3,6 +3,7 @@
 // what each (`origen`, `destino`) pair of a transfer lights, and which arrows its switch-off puts
 // out.
 
+#include "grafico/EstadoSimulacion.h"
 #include "grafico/UnidadRed.h"
 
 #include <cstdint>
@@ -71,10 +72,10 @@ constexpr int32_t NUMERO_FILAS_APAGADO = 39;
 extern const FilaTransferencia filasTransferencia[NUMERO_FILAS_TRANSFERENCIA];
 extern const FilaApagado filasApagado[NUMERO_FILAS_APAGADO];
 
-// The screen whose paths a transfer's marker runs fit: 0 for the pairs of the CPU and PERIFERICOS
-// ends of the screen-0 control bus, 1 for all others.
+// The screen whose paths a transfer's marker runs fit: the CPU screen for the pairs of the CPU and
+// PERIFERICOS ends of the CPU screen's control bus, the peripherals screen for all others.
 constexpr int32_t pantallaDeTransferencia(uint32_t origen) {
-    return origen <= UR_PERIFERICOS ? 0 : 1;
+    return origen <= UR_PERIFERICOS ? PANTALLA_CPU : PANTALLA_PERIFERICOS;
 }
 
 // The row for the pair, or null when the pair has none (an `origen` of 21 or more never has).

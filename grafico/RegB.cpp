@@ -3,7 +3,9 @@
 #include "grafico/EstadoSimulacion.h"
 
 void RegB::pinta() {
-    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO ||
+        estado.modoCronogramas() != 0)
+        return;
     char mostrado[TAMANO_MOSTRADO];
     formateaHexadecimal(mostrado);
     dibuja(mostrado);

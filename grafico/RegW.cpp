@@ -5,7 +5,8 @@
 #include "grafico/EstadoSimulacion.h"
 
 bool RegW::puedeMostrar() const {
-    return presente_ != 0 && visible_ != 0 && estado.modoActual() != 4 && estado.modoCronogramas() == 0;
+    return presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
+           estado.modoCronogramas() == 0;
 }
 
 void RegW::pinta() {

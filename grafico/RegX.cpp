@@ -29,7 +29,7 @@ void RegX::desactiva() {
 }
 
 void RegX::muestraTexto(const char* texto) {
-    if (visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    if (visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO || estado.modoCronogramas() != 0) return;
     char mostrado[TAMANO_MOSTRADO];
     const int n = std::snprintf(mostrado, sizeof mostrado, "%s ", etiqueta_.texto());
     // What does not fit is left out between two characters.

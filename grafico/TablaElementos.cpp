@@ -3,9 +3,9 @@
 #include "grafico/EstadoSimulacion.h"
 
 void TablaElementos::cambiaPantalla(int n) {
-    if (n < 0 || n > 1 || n == estado.pantalla()) return;
+    if (n < PANTALLA_CPU || n > PANTALLA_PERIFERICOS || n == estado.pantalla()) return;
     const int nivel = estado.modoActual();
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     estado.repintaTodo() = 1;
     estado.pantalla() = n;
     for (int i = 0; i < numColocaciones_; ++i)
@@ -20,14 +20,14 @@ void TablaElementos::cambiaPantalla(int n) {
 }
 
 void TablaElementos::cambiaConfiguracion(int n, int repinta) {
-    if (n < 0 || n > 4 || n == estado.configuracion()) return;
+    if (n < CONFIGURACION_0 || n > CONFIGURACION_4 || n == estado.configuracion()) return;
     estado.configuracion() = n;
     for (int i = 0; i < numElementos_; ++i)
         elementos_[i].objeto->fijaPresente((elementos_[i].configuraciones >> n) & 1);
     if (repinta != 0) {
         // Make the screen shown look new, so that the switch back to it places and paints all.
         const int mostrada = estado.pantalla();
-        estado.pantalla() = mostrada == 0 ? 1 : 0;
+        estado.pantalla() = mostrada == PANTALLA_CPU ? PANTALLA_PERIFERICOS : PANTALLA_CPU;
         cambiaPantalla(mostrada);
     }
 }

@@ -193,8 +193,8 @@ void Alu::actualizaBanderas(unsigned codigo) {
 void Alu::opera(unsigned codigo) {
     const bool palabra = estado.operandoPalabra() != 0 || esDireccion(codigo);
     // The step-text test reads `pasoCiclo` exactly once: one count of the peripheral clock.
-    const bool conTexto = (relojPerifericos.pasoCiclo() != 0 && estado.breveCiclo() == 0) ||
-                          (estado.pasoInstruccion() != 0 && estado.breveInstruccion() == 0);
+    const bool conTexto = (relojPerifericos.pasoCiclo() != PASO_APAGADO && estado.breveCiclo() == 0) ||
+                          (estado.pasoInstruccion() != PASO_APAGADO && estado.breveInstruccion() == 0);
     if (conTexto) {
         char texto[LONGITUD_TEXTO];
         if (textoPaso(codigo, palabra, texto)) pantalla.imprime(texto, 0);
@@ -234,7 +234,8 @@ bool Alu::textoPaso(unsigned codigo, bool palabra, char (&texto)[LONGITUD_TEXTO]
 }
 
 bool Alu::puedePintar() const {
-    return presente_ != 0 && visible_ != 0 && estado.modoActual() != 4 && estado.modoCronogramas() == 0;
+    return presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
+           estado.modoCronogramas() == 0;
 }
 
 void Alu::contorno(int (&puntos)[2 * VERTICES_CONTORNO]) const {

@@ -23,7 +23,7 @@ namespace {
 // The strobe paths of the memory cycle, by the screen shown: the CPU's strobes leaving the DEMUX
 // decoder on screen 1, the control bus from the CPU end on screen 0.
 void activaEstrobo(uint32_t unidadPantalla1, int32_t unidadPantalla0) {
-    if (estado.pantalla() == 1)
+    if (estado.pantalla() == PANTALLA_PERIFERICOS)
         cablesProcesador.activaTransferencia(unidadPantalla1, UR_DEMUX);
     else
         cablesProcesador.activaTransferencia(UR_CPU, unidadPantalla0);
@@ -33,8 +33,8 @@ void activaEstrobo(uint32_t unidadPantalla1, int32_t unidadPantalla0) {
 
 bool Procesador::pasoVisible() {
     // Left to right and no further than needed: `pasoCiclo` is read once, every time.
-    return (relojPerifericos.pasoCiclo() != 0 && estado.breveCiclo() == 0) ||
-           (estado.pasoInstruccion() != 0 && estado.breveInstruccion() == 0);
+    return (relojPerifericos.pasoCiclo() != PASO_APAGADO && estado.breveCiclo() == 0) ||
+           (estado.pasoInstruccion() != PASO_APAGADO && estado.breveInstruccion() == 0);
 }
 
 void Procesador::cargaDireccion(uint32_t registro) {
@@ -54,7 +54,7 @@ void Procesador::cargaDireccion(uint32_t registro) {
     cablesProcesador.apagaBus(BUS_SP_DIRECCION);
     // Without a clean-up the ri wire stays lit.
     const int limpia = estado.limpiaBuses();
-    if (limpia == 1 || limpia == 2) cablesProcesador.apagaBus(BUS_RI_DIRECCION);
+    if (limpia == LIMPIA_FONDOS || limpia == LIMPIA_MICROORDENES) cablesProcesador.apagaBus(BUS_RI_DIRECCION);
 }
 
 void Procesador::activaLectura(uint32_t destino) {
@@ -83,7 +83,7 @@ void Procesador::descargaBuffer(uint32_t destino) {
         const OctetoOperando* o = OctetoOperando::de(destino);
         if (o != nullptr && o->escribe != nullptr) o->escribe(memoria.octeto(bufferDirecciones_));
         cablesProcesador.apagaBus(fila->bus);
-        if ((destino == OPD_IP_BAJO || destino == OPD_IP_ALTO) && estado.limpiaBuses() != 0)
+        if ((destino == OPD_IP_BAJO || destino == OPD_IP_ALTO) && estado.limpiaBuses() != LIMPIA_NADA)
             cablesProcesador.repintaBus(BUS_RI_DATOS);
     }
     cajaDat.desactiva();
@@ -111,7 +111,7 @@ void Procesador::cargaBuffer(uint32_t fuente) {
     cablesProcesador.enciendeBus(BUS_MEMORIA_DATOS, 0);
     if (fila != nullptr) {
         cablesProcesador.apagaBus(fila->bus);
-        if ((fuente == OPD_IP_BAJO || fuente == OPD_IP_ALTO) && estado.limpiaBuses() != 0)
+        if ((fuente == OPD_IP_BAJO || fuente == OPD_IP_ALTO) && estado.limpiaBuses() != LIMPIA_NADA)
             cablesProcesador.repintaBus(BUS_RI_IP);
     }
 }

@@ -51,7 +51,7 @@ bool cableadoAhora(DispositivoMapa d) {
 // A strobe or chip-select path to the device: towards the device on screen 1, the CPU's lines
 // towards the peripheral block on screen 0.
 void activaCamino(uint32_t origen, DispositivoMapa d) {
-    if (estado.pantalla() == 1)
+    if (estado.pantalla() == PANTALLA_PERIFERICOS)
         cablesProcesador.activaTransferencia(origen, MapaPuertos::rango(d).unidad);
     else
         cablesProcesador.activaTransferencia(UR_CPU, UR_PERIFERICOS);
@@ -69,7 +69,7 @@ bool Procesador::puertoValido() {
 
 int Procesador::iniciaForzado() {
     const int anima = estado.animaBuses();
-    if (estado.modoActual() == 1) estado.animaBuses() = 1;
+    if (estado.modoActual() == NIVEL_PERIFERICOS) estado.animaBuses() = 1;
     return anima;
 }
 
@@ -173,7 +173,7 @@ void Procesador::acumuladorABuffer() {
 void Procesador::activaEscrituraES() {
     const int anima = estado.animaBuses();
     if (pasoVisible()) imprime(TEXTO_ESCRITURA_ES);
-    if (estado.modoActual() == 1) estado.animaBuses() = 1;
+    if (estado.modoActual() == NIVEL_PERIFERICOS) estado.animaBuses() = 1;
     cablesProcesador.enciendeFlecha(FLECHA_ESCRITURA);
     const DispositivoMapa d = dispositivoActual();
     if (puertoValido() && cableadoAhora(d)) activaCamino(UR_IOW, d);

@@ -68,7 +68,8 @@ Decodificador& Decodificador::operator=(const PlantillaDecodificador& p) {
 }
 
 void Decodificador::colocaEnPantalla(int pantalla) {
-    if (pantalla == 0 || pantalla == 1) *this = plantillasDecodificador[pantalla];
+    if (pantalla == PANTALLA_CPU || pantalla == PANTALLA_PERIFERICOS)
+        *this = plantillasDecodificador[pantalla];
 }
 
 void colocaDecodificador(int n) {
@@ -81,7 +82,7 @@ void Decodificador::fijaTexto(const char* texto) {
 }
 
 void Decodificador::pinta() {
-    if (estado.modoActual() >= 4 || estado.modoCronogramas() != 0) return;
+    if (estado.modoActual() >= NIVEL_NINGUNO || estado.modoCronogramas() != 0) return;
     CajaConEtiqueta::pinta();
     cajaTexto_.pinta();
 }

@@ -15,7 +15,7 @@ void F10::pulsa() {
         flecha04.activa();
     }
     pic.activaLinea(lineaPic_);
-    if (dibuja && estado.modoActual() < 3) {
+    if (dibuja && estado.modoActual() < NIVEL_REGISTROS) {
         AnimacionForzada forzada;
         desactiva();
         flecha04.desactiva();
@@ -24,7 +24,7 @@ void F10::pulsa() {
 
 void F10::avanza() {
     if (pulsado_ == 0) return;
-    if (visible_ != 0 && estado.modoActual() > 2 && estado.modoCronogramas() == 0) {
+    if (visible_ != 0 && estado.modoActual() > NIVEL_LINEAS && estado.modoCronogramas() == 0) {
         AnimacionForzada forzada;
         desactiva();
         flecha04.desactiva();

@@ -96,8 +96,8 @@ void Procesador::repintaCaminosRi() {
 
 void Procesador::abreCorchete() {
     if (estado.instruccionCompleta() != 0) return;
-    estado.modoEjecucion() = 3;
-    estado.modoActual() = 3;
+    estado.modoEjecucion() = MODO_REGISTROS;
+    estado.modoActual() = NIVEL_REGISTROS;
 }
 
 void Procesador::cierraCorchete() {
@@ -131,10 +131,10 @@ void Procesador::guardaResultado() {
     // one, the high byte.
     if (palabra()) {
         Microprograma::apila(OPD_RI, OPD_RES_BAJO, true, 1);
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::escribePila(OPD_RES_ALTO, 0);
     } else {
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::escribePila(OPD_RES_BAJO, 1);
     }
 }
@@ -260,7 +260,7 @@ void Procesador::formaRegistro(uint8_t c) {
 }
 
 void Procesador::formaMemoria(uint8_t c) {
-    estado.limpiaBuses() = 2;
+    estado.limpiaBuses() = LIMPIA_MICROORDENES;
     repintaCaminosRi();
     if (estado.direccionDirecta() == 1) leeDelCodigo(OPD_RI_BAJO, OPD_RI_ALTO, true);
     if (c == 0x80 || c == 0x81) return aluMemoriaInmediato();
@@ -281,7 +281,7 @@ void Procesador::aluMemoriaInmediato() {
     leeOperandoMemoria(OPD_OP1_BAJO, OPD_OP1_ALTO);
     const uint32_t op = operacionAlu(ir());
     fijaFase(FASE_ALU);
-    if (op == ALU_CMP) estado.limpiaBuses() = 1;
+    if (op == ALU_CMP) estado.limpiaBuses() = LIMPIA_FONDOS;
     Microprograma::opera(op, 1);
     if (op == ALU_CMP) return;
     fijaFase(FASE_RESULTADO_MEMORIA);
@@ -306,10 +306,10 @@ void Procesador::movMemoriaInmediato() {
     const unsigned primero = direccionOperando();
     if (w) {
         Microprograma::escribeRi(OPD_ID_BAJO, true, primero);
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::escribeRi(OPD_ID_ALTO, false, 0);
     } else {
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::escribeRi(OPD_ID_BAJO, false, primero);
     }
 }
@@ -331,10 +331,10 @@ void Procesador::movMemoria(uint8_t c, uint32_t r) {
     const unsigned primero = direccionOperando();
     if (w) {
         mueve(registroBajo(3), true, primero);
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         mueve(registroAlto(3), false, 0);
     } else {
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         mueve(r, false, primero);
     }
 }
@@ -358,7 +358,7 @@ void Procesador::aluMemoria(uint8_t c, uint32_t r) {
     fijaFase(FASE_OPERANDO_REGISTRO);
     Microprograma::operando(aMemoria ? MO_A_OP2 : MO_A_OP1, r, 1);
     fijaFase(FASE_ALU);
-    if (op == ALU_CMP) estado.limpiaBuses() = 1;
+    if (op == ALU_CMP) estado.limpiaBuses() = LIMPIA_FONDOS;
     Microprograma::opera(op, 1);
     if (op == ALU_CMP) return;
     if (aMemoria) {
@@ -366,7 +366,7 @@ void Procesador::aluMemoria(uint8_t c, uint32_t r) {
         guardaResultado();
     } else {
         fijaFase(FASE_RESULTADO_REGISTRO);
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::resultado(registroDestino(3), 1);
     }
 }
@@ -403,7 +403,7 @@ void Procesador::grupoUnario(uint8_t c) {
     estado.direccionDirecta() = directa ? 1 : 0;
     // The direct address is read as a word from IP before it is fetched.
     textoOperando(directa ? OPD_TEXTO_PALABRA : OPD_TEXTO_BX, TextoOperando::UNICO);
-    estado.limpiaBuses() = 2;
+    estado.limpiaBuses() = LIMPIA_MICROORDENES;
     repintaCaminosRi();
     if (directa) {
         leeDelCodigo(OPD_RI_BAJO, OPD_RI_ALTO, true);
@@ -467,7 +467,7 @@ void Procesador::desapilaRegistro(uint8_t c) {
 
 void Procesador::llamadaOSalto(bool llamada) {
     textoOperando(OPD_TEXTO_PALABRA, TextoOperando::UNICO);
-    estado.limpiaBuses() = 2;
+    estado.limpiaBuses() = LIMPIA_MICROORDENES;
     repintaCaminosRi();
     fijaFase(FASE_INFORMACION_OPERANDO);
     leeDelCodigo(OPD_RI_BAJO, OPD_RI_ALTO, true);
@@ -477,7 +477,7 @@ void Procesador::llamadaOSalto(bool llamada) {
         Microprograma::apila(OPD_SP, OPD_IP_BAJO, false, 0);
     }
     fijaFase(FASE_ACTUALIZA_IP);
-    estado.limpiaBuses() = 1;
+    estado.limpiaBuses() = LIMPIA_FONDOS;
     Microprograma::transfiere(MO_A_RI, OPD_RI_A_IP, 1);
 }
 
@@ -508,7 +508,7 @@ void Procesador::saltoCondicional(uint8_t c) {
     // IP past the displacement by the increment handler alone, without an after-step.
     if (!salta) {
         fijaFase(FASE_ACTUALIZA_IP);
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::corre(plantillaVacia, 1);
         incrementa(OPD_IP);
         return;
@@ -528,16 +528,16 @@ void Procesador::interrupcion(bool int3) {
         --registroIP;
         registroIP.pinta();
         registroRI = DIRECCION_VECTOR_3;
-        estado.limpiaBuses() = 2;
+        estado.limpiaBuses() = LIMPIA_MICROORDENES;
         repintaCaminosRi();
         apilaEstado();
         fijaFase(FASE_ACTUALIZA_IP);
         Microprograma::leeRi(OPD_IP_BAJO, true, 1);
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::leeRi(OPD_IP_ALTO, false, 0);
     } else {
         textoOperando(OPD_TEXTO_OCTETO, TextoOperando::UNICO);
-        estado.limpiaBuses() = 2;
+        estado.limpiaBuses() = LIMPIA_MICROORDENES;
         repintaCaminosRi();
         fijaFase(FASE_INFORMACION_OPERANDO);
         leeDelCodigo(OPD_OP1, 0, false);
@@ -552,7 +552,7 @@ void Procesador::entradaSalida(uint8_t c) {
     if ((c & 1) != 0) estado.operandoPalabra() = 1;
     const bool w = palabra();
     if (inmediato) estado.direccionDirecta() = 1;
-    estado.limpiaBuses() = 2;
+    estado.limpiaBuses() = LIMPIA_MICROORDENES;
     repintaCaminosRi();
     if (inmediato) {
         // One byte: only ri's low byte is the port.
@@ -576,10 +576,10 @@ void Procesador::entradaSalida(uint8_t c) {
     if (w) {
         Microprograma::puerto(p, posicion, OPD_AL, true, primero);
         estado.byteAlto() = 1;
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::puerto(p, posicion, OPD_AH, false, 0);
     } else {
-        estado.limpiaBuses() = 1;
+        estado.limpiaBuses() = LIMPIA_FONDOS;
         Microprograma::puerto(p, posicion, OPD_AL, false, primero);
     }
 }

@@ -89,7 +89,7 @@ void Procesador::entraInterrupcion() {
     Microprograma::opera(ALU_VECTOR, 1);
     Microprograma::transfiere(MO_A_RI, OPD_RES_A_RI, 0);
     Microprograma::leeRi(OPD_IP_BAJO, true, 0);
-    estado.limpiaBuses() = 1;
+    estado.limpiaBuses() = LIMPIA_FONDOS;
     Microprograma::leeRi(OPD_IP_ALTO, false, 0);
 }
 
@@ -99,13 +99,13 @@ void Procesador::atiendeInterrupcion() {
     indicadorInt.activa();
     // Both acknowledge cycles show the same phase.
     fijaFase(FASE_INTA);
-    estado.cicloInta() = 1;
+    estado.cicloInta() = INTA_PRIMERO;
     Microprograma::corre(plantillaInta, 1);
-    estado.cicloInta() = 2;
+    estado.cicloInta() = INTA_SEGUNDO;
     Microprograma::corre(plantillaInta, 1);
-    estado.cicloInta() = 0;
+    estado.cicloInta() = INTA_NINGUNO;
     estado.operandoPalabra() = 1;
-    estado.limpiaBuses() = 2;
+    estado.limpiaBuses() = LIMPIA_MICROORDENES;
     repintaCaminosRi();
     estado.animaBuses() = anima;
     // Op1 holds the vector from the second cycle. A hardware interrupt gets no reserved service.
@@ -167,8 +167,8 @@ void Procesador::cedeBus() {
     const int anima = estado.animaBuses();
     estado.animaBuses() = 1;
     if (pasoVisible()) pantalla.imprime(TEXTO_HLDA, 0);
-    if (estado.configuracion() == 3) {
-        if (estado.pantalla() == 0)
+    if (estado.configuracion() == CONFIGURACION_3) {
+        if (estado.pantalla() == PANTALLA_CPU)
             cablesProcesador.activaTransferencia(UR_CPU, UR_PERIFERICOS);
         else
             cablesProcesador.activaTransferencia(UR_HLDA, UR_DMA);
@@ -205,8 +205,8 @@ void Procesador::serviciosReservados() {
     // frame; vectors 0 and 3 end the run, 6 and 7 clear a pending stop request.
     const int pasoInstruccion = estado.pasoInstruccion();
     const int pasoCiclo = relojPerifericos.pasoCiclo();
-    estado.pasoInstruccion() = 0;
-    relojPerifericos.pasoCiclo() = 0;
+    estado.pasoInstruccion() = PASO_APAGADO;
+    relojPerifericos.pasoCiclo() = PASO_APAGADO;
     Microprograma::lee(OPD_SP, OPD_IP_BAJO, 0);
     Microprograma::lee(OPD_SP, OPD_IP_ALTO, 0);
     Microprograma::lee(OPD_SP, OPD_RF_BAJO, 0);

@@ -11,7 +11,9 @@ DispositivoMapa MapaPuertos::dispositivo(uint8_t puerto) {
 }
 
 bool MapaPuertos::cableado(DispositivoMapa d, int configuracion) {
-    if (d < 0 || d >= NUMERO_DISPOSITIVOS || configuracion < 0 || configuracion > 4) return false;
+    if (d < 0 || d >= NUMERO_DISPOSITIVOS || configuracion < CONFIGURACION_0 ||
+        configuracion > CONFIGURACION_4)
+        return false;
     return (rangos[d].configuraciones >> configuracion & 1) != 0;
 }
 

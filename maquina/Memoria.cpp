@@ -25,7 +25,7 @@ Memoria& Memoria::operator=(const PlantillaMemoria& p) {
 }
 
 void Memoria::colocaEnPantalla(int pantalla) {
-    if (pantalla == 1)
+    if (pantalla == PANTALLA_PERIFERICOS)
         *this = plantillasMemoria[MEMORIA_PANTALLA1];
     else
         *this = plantillasMemoria[estado.segundoBloque() == 1 ? MEMORIA_DOS_BLOQUES : MEMORIA_UN_BLOQUE];
@@ -49,7 +49,7 @@ uint16_t Memoria::direccionFila(int fila, int bloque) const {
 void Memoria::fijaSegundoBloque(uint16_t dir) {
     direccionBloque2_ = dir;
     estado.segundoBloque() = 1;
-    if (estado.pantalla() != 0) return;
+    if (estado.pantalla() != PANTALLA_CPU) return;
     *this = plantillasMemoria[MEMORIA_DOS_BLOQUES];
     pintaEntera();
 }
@@ -57,7 +57,8 @@ void Memoria::fijaSegundoBloque(uint16_t dir) {
 void Memoria::quitaSegundoBloque() {
     if (estado.segundoBloque() != 1) return;
     estado.segundoBloque() = 0;
-    *this = plantillasMemoria[estado.pantalla() == 1 ? MEMORIA_PANTALLA1 : MEMORIA_UN_BLOQUE];
+    *this =
+        plantillasMemoria[estado.pantalla() == PANTALLA_PERIFERICOS ? MEMORIA_PANTALLA1 : MEMORIA_UN_BLOQUE];
     pintaEntera();
 }
 
@@ -96,7 +97,8 @@ void Memoria::textoFila(int fila, int bloque, const char* edicion, char (&texto)
 // ---- Painting ----------------------------------------------------------------------------------
 
 bool Memoria::puedePintar() const {
-    return presente_ != 0 && visible_ != 0 && estado.modoActual() != 4 && estado.modoCronogramas() == 0;
+    return presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
+           estado.modoCronogramas() == 0;
 }
 
 bool Memoria::puedePintarFila(int fila) const {
@@ -176,7 +178,7 @@ void Memoria::recuadraBloque(int bloque) {
     if (!puedePintar()) return;
     int primera = bloque == 2 ? 9 : 0;
     int ultima = primera + 8;
-    if (estado.pantalla() == 1) {
+    if (estado.pantalla() == PANTALLA_PERIFERICOS) {
         primera = 1;
         ultima = 7;
     }

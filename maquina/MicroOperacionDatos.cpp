@@ -92,7 +92,7 @@ constinit const std::array<Procesador::FilaMicrooperacion, ULTIMA_MICROOPERACION
     // The second acknowledge cycle carries the vector of the line in service.
     t[MO_INTA2] = {[](P& p, uint32_t) { p.inta2(); },
                    [](const P&, L& l) {
-                       if (estado.cicloInta() == 2) l.octeto(2) = pic.vectorEnServicio();
+                       if (estado.cicloInta() == INTA_SEGUNDO) l.octeto(2) = pic.vectorEnServicio();
                    }};
     t[MO_INTA3] = {[](P& p, uint32_t) { p.inta3(); },
                    [](const P&, L& l) { l.quita(LINEA_INTA); }};

@@ -155,7 +155,7 @@ void Procesador::cargaRi(uint32_t transferencia) {
     }
     if (pasoVisible()) imprime(fila->texto);
     // Res's wire to ri is drawn only on the CPU's screen.
-    const bool conCable = transferencia != OPD_RES_A_RI || estado.pantalla() == 0;
+    const bool conCable = transferencia != OPD_RES_A_RI || estado.pantalla() == PANTALLA_CPU;
     if (conCable) cablesProcesador.enciendeBus(fila->bus, 0);
     switch (transferencia) {
     case OPD_BX_A_RI:
@@ -180,7 +180,7 @@ void Procesador::cargaRi(uint32_t transferencia) {
         break;
     }
     if (conCable) cablesProcesador.apagaBus(fila->bus);
-    if (transferencia == OPD_RES_A_IP && estado.limpiaBuses() != 0) {
+    if (transferencia == OPD_RES_A_IP && estado.limpiaBuses() != LIMPIA_NADA) {
         const int anima = estado.animaBuses();
         estado.animaBuses() = 1;
         cablesProcesador.repintaBus(BUS_RI_IP);
@@ -358,7 +358,7 @@ void Procesador::cargaOperando(bool primero, uint32_t fuente) {
             alu.fijaOp2(valor);
     }
     cablesProcesador.apagaBus(bus);
-    if (fuente == OPD_SP && estado.limpiaBuses() != 0) cablesProcesador.repintaBus(BUS_RI_IP);
+    if (fuente == OPD_SP && estado.limpiaBuses() != LIMPIA_NADA) cablesProcesador.repintaBus(BUS_RI_IP);
 }
 
 void Procesador::cargaOp1(uint32_t fuente) {

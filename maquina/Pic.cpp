@@ -141,7 +141,7 @@ void Pic::reinicia() {
 }
 
 void Pic::pinta() {
-    if (visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    if (visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO || estado.modoCronogramas() != 0) return;
     CajaConEtiqueta::pinta();
     imr_.pinta();
     isr_.pinta();
@@ -167,7 +167,7 @@ void Pic::finInterrupcion() {
 }
 
 void Pic::repinta(RegB& caja) {
-    if (visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    if (visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO || estado.modoCronogramas() != 0) return;
     caja.pinta();
 }
 

@@ -146,7 +146,9 @@ void Pio::reinicia() {
 }
 
 void Pio::pinta() {
-    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO ||
+        estado.modoCronogramas() != 0)
+        return;
     CajaConEtiqueta::pinta();
     ca_.pinta();
     pa_.pinta();
@@ -155,6 +157,8 @@ void Pio::pinta() {
 }
 
 void Pio::repinta(RegB& caja) {
-    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO ||
+        estado.modoCronogramas() != 0)
+        return;
     caja.pinta();
 }

@@ -66,8 +66,8 @@ void Procesador::ejecuta(unsigned n) {
     modoElegido_ = estado.modoEjecucion();
     // Timing-diagram runs go at display level 4; the chosen mode comes back at the end.
     if (estado.modoCronogramas() == 1) {
-        estado.modoEjecucion() = 4;
-        estado.modoActual() = 4;
+        estado.modoEjecucion() = MODO_RAPIDO;
+        estado.modoActual() = NIVEL_NINGUNO;
     }
     estado.aplicaModo();
     for (PuestoDispositivo p :
@@ -93,12 +93,12 @@ void Procesador::ejecuta(unsigned n) {
 void Procesador::ejecutaInstruccion() {
     estado.operandoPalabra() = 0;
     estado.direccionDirecta() = 0;
-    estado.limpiaBuses() = 0;
+    estado.limpiaBuses() = LIMPIA_NADA;
     estado.cambioPantalla() = 0;
-    estado.cicloInta() = 0;
+    estado.cicloInta() = INTA_NINGUNO;
     estado.segundoOcteto() = 0;
     const int nivel = estado.modoActual();
-    estado.animaBuses() = (nivel == 1 || nivel == 2) ? 0 : 1;
+    estado.animaBuses() = (nivel == NIVEL_PERIFERICOS || nivel == NIVEL_LINEAS) ? 0 : 1;
     fijaFase(FASE_BUSQUEDA);
 
     buscaInstruccion();
@@ -108,9 +108,10 @@ void Procesador::ejecutaInstruccion() {
 
     enganchesMaquina.fijaTextoDecodificador(SIN_MNEMONICO);
     fijaMnemonico(SIN_MNEMONICO);
-    if (estado.modoActual() == 4) espera.encola();
+    if (estado.modoActual() == NIVEL_NINGUNO) espera.encola();
     if (estado.cambioPantalla() == 1) {
-        tablaElementos.cambiaPantalla(1 - estado.pantalla());
+        tablaElementos.cambiaPantalla(estado.pantalla() == PANTALLA_CPU ? PANTALLA_PERIFERICOS
+                                                                        : PANTALLA_CPU);
         estado.cambioPantalla() = 0;
         ayuda.pinta();
     }
@@ -130,7 +131,8 @@ bool Procesador::quedaTrabajoPerifericos() {
     // Only work that the clock moves on: it steps the parallel printer outside configuration 4,
     // and the serial port and serial printer exist only in configuration 4. A serial device left
     // busy by a change of configuration never finishes, and is not waited for.
-    if (estado.configuracion() != 4) return enganchesMaquina.tienePendientes(PUESTO_IMP_PARAL) != 0;
+    if (estado.configuracion() != CONFIGURACION_4)
+        return enganchesMaquina.tienePendientes(PUESTO_IMP_PARAL) != 0;
     return enganchesMaquina.tienePendientes(PUESTO_IMP_SERIE) != 0 ||
            enganchesMaquina.tienePendientes(PUESTO_USART) != 0 ||
            enganchesMaquina.transmitiendo(PUESTO_IMP_SERIE) != 0;
@@ -153,7 +155,7 @@ void Procesador::terminaEjecucion() {
     // What the hot keys asked for during the run, before the picture is repainted.
     ejecutaBuzon();
     fijaMnemonico(SIN_MNEMONICO);
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     // In fast and timing-diagram runs every memory access cleared the windows' marks without
     // drawing; marked again, the repaint shows the windows where the CPU left them, with the bytes
     // it wrote.
@@ -163,12 +165,12 @@ void Procesador::terminaEjecucion() {
     tablaElementos.pintaFlechas();
     tablaElementos.pintaBuses();
     estado.abortar() = 0;
-    relojPerifericos.pasoCiclo() = 0;
-    estado.pasoInstruccion() = 0;
+    relojPerifericos.pasoCiclo() = PASO_APAGADO;
+    estado.pasoInstruccion() = PASO_APAGADO;
     estado.continuaInstruccion() = 0;
     estado.continuaCiclo() = 0;
     estado.animaBuses() = 0;
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     enganchesMaquina.fijaDivisor(PUESTO_IMP_SERIE, DIVISOR_IMPRESORAS);
     enganchesMaquina.fijaDivisor(PUESTO_IMP_PARAL, DIVISOR_IMPRESORAS);
     ayuda.muestraMonitor();
@@ -184,10 +186,10 @@ void Procesador::esperaContinuacion(std::atomic<int>& continua) {
 }
 
 void Procesador::cabeceraFase() {
-    if (estado.pasoInstruccion() != 1) {
+    if (estado.pasoInstruccion() != PASO_PRIMERO) {
         esperaContinuacion(estado.continuaInstruccion());
         if (estado.abortar() != 0)
-            estado.pasoInstruccion() = 0;
+            estado.pasoInstruccion() = PASO_APAGADO;
         else
             estado.continuaInstruccion() = 0;
     }
@@ -203,13 +205,13 @@ void Procesador::cabeceraFase() {
         pantalla.escribe(TEXTO_TRAS_FASE, COLOR_TEXTOS_PASO);
     }
     if (estado.abortar() != 0)
-        estado.pasoInstruccion() = 0;
+        estado.pasoInstruccion() = PASO_APAGADO;
     else
         estado.continuaInstruccion() = 0;
 }
 
 void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
-    if (estado.pasoInstruccion() != 0 && primeroDeInstruccion == 1) cabeceraFase();
+    if (estado.pasoInstruccion() != PASO_APAGADO && primeroDeInstruccion == 1) cabeceraFase();
 
     for (unsigned i = 0; codigos_ != nullptr && codigos_[i] != 0; ++i) {
         ejecutaCodigo(i);
@@ -230,12 +232,12 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
         }
         esperaContinuacion(estado.continuaCiclo());
         if (estado.abortar() != 0)
-            relojPerifericos.pasoCiclo() = 0;
+            relojPerifericos.pasoCiclo() = PASO_APAGADO;
         else
             estado.continuaCiclo() = 0;
     }
 
-    if (estado.limpiaBuses() == 1) limpiaBuses();
+    if (estado.limpiaBuses() == LIMPIA_FONDOS) limpiaBuses();
 }
 
 void Procesador::ejecutaCodigo(unsigned i) {
@@ -249,13 +251,13 @@ void Procesador::decodificaCodigo() {
         decodifica();
         return;
     }
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     decodifica();
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
 }
 
 void Procesador::cicloOcioso() {
-    relojPerifericos.pasoCiclo() = 0;
+    relojPerifericos.pasoCiclo() = PASO_APAGADO;
 }
 
 void Procesador::limpiaBuses() {
@@ -271,7 +273,7 @@ void Procesador::limpiaBuses() {
     cablesProcesador.repintaBus(BUS_IP_DATOS);
     estado.repintaTodo() = repinta;
     estado.animaBuses() = anima;
-    estado.limpiaBuses() = 0;
+    estado.limpiaBuses() = LIMPIA_NADA;
 }
 
 // ---- The step after every micro-operation -----------------------------------------------------
@@ -299,7 +301,7 @@ void Procesador::trasMicrooperacion(unsigned paso) {
     // Byte 7 rebuilt whole: the configuration in lines 61 to 63, the screen in line 60, and
     // lines 56 to 59 cleared.
     lineas.octeto(7) = static_cast<unsigned>(estado.configuracion() * 32) & 0xFF;
-    if (estado.pantalla() != 0) lineas.pone(LINEA_PANTALLA);
+    if (estado.pantalla() != PANTALLA_CPU) lineas.pone(LINEA_PANTALLA);
 
     if (mnemonicoCambiado_ == 1) {
         pasaAMayusculas(mnemonico_);

@@ -5,7 +5,9 @@
 RegF::RegF() : RegF(plantillaRegistroF) {}
 
 void RegF::pinta() {
-    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == 4 || estado.modoCronogramas() != 0) return;
+    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO ||
+        estado.modoCronogramas() != 0)
+        return;
     // First pass, in index order: each box takes and shows its flag's state.
     for (int indice = 0; indice < NUMERO_BANDERAS; ++indice) {
         CajaComposicionActiva& c = cajas_[posicion(indice)];

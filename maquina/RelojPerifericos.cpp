@@ -41,7 +41,8 @@ void RelojPerifericos::avanza() {
         DibujoDiferido diferido;
         cuenta_ = 0;
         enganchesMaquina.avanza(PUESTO_TIMER);
-        enganchesMaquina.avanza(estado.configuracion() != 4 ? PUESTO_IMP_PARAL : PUESTO_IMP_SERIE);
+        enganchesMaquina.avanza(estado.configuracion() != CONFIGURACION_4 ? PUESTO_IMP_PARAL
+                                                                          : PUESTO_IMP_SERIE);
         enganchesMaquina.avanza(PUESTO_F10);
         enganchesMaquina.avanza(PUESTO_PIO);
     }
@@ -49,12 +50,12 @@ void RelojPerifericos::avanza() {
 }
 
 void RelojPerifericos::calculaNivel() {
-    const int limite = estado.modoActual() > 2 ? periodo_ / 2 : periodoAnimado_ / 2;
+    const int limite = estado.modoActual() > NIVEL_LINEAS ? periodo_ / 2 : periodoAnimado_ / 2;
     nivel_ = cuenta_ <= limite ? 1 : 0;
 }
 
 void RelojPerifericos::actualizaLinea() {
-    if (estado.modoActual() <= 2) turnoSerie();
+    if (estado.modoActual() <= NIVEL_LINEAS) turnoSerie();
     if (nivel_ == 1)
         lineasControl.pone(LINEA_CLK);
     else

@@ -132,13 +132,13 @@ int Monitor::ejecutaTraza(const char* resto) {
 
 void Monitor::ejecutaPasoInstruccion() {
     cabeceraPaso(EJECUCION_INSTRUCCION);
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     procesador.ejecuta(1);
 }
 
 void Monitor::ejecutaPasoCiclo() {
     cabeceraPaso(EJECUCION_CICLO);
     // Through the accessor: one count of the peripheral clock.
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     procesador.ejecuta(1);
 }

@@ -34,19 +34,19 @@ int Monitor::activaModo(const char* resto) {
     }
     switch (p[0]) {
     case '\0':
-        aplicaModo(4, 1);
+        aplicaModo(MODO_RAPIDO, 1);
         break;
     case 'F':
-        aplicaModo(0, 0);
+        aplicaModo(MODO_LENTO, 0);
         break;
     case 'P':
-        aplicaModo(1, 1);
+        aplicaModo(MODO_PERIFERICOS, 1);
         break;
     case 'L':
-        aplicaModo(2, 1);
+        aplicaModo(MODO_LINEAS, 1);
         break;
     case 'R':
-        aplicaModo(3, 1);
+        aplicaModo(MODO_REGISTROS, 1);
         break;
     case 'C':
         entraModoCronogramas();
@@ -61,7 +61,7 @@ int Monitor::activaModo(const char* resto) {
 int Monitor::activaModoLento(const char* resto) {
     const char* p = saltaSeparadores(resto);
     if (p[0] == '\0')
-        aplicaModo(0, 1);
+        aplicaModo(MODO_LENTO, 1);
     else if (p[0] == 'C' && p[1] == '\0')
         saleModoCronogramas();
     else
@@ -144,7 +144,7 @@ int Monitor::estableceConexionado(const char* resto) {
         return 0;
     }
     // The peripherals are on screen 1: the machine is repainted only when that screen is shown.
-    tablaElementos.cambiaConfiguracion(p[0] - '0', estado.pantalla());
+    tablaElementos.cambiaConfiguracion(p[0] - '0', estado.pantalla() == PANTALLA_PERIFERICOS ? 1 : 0);
     ayuda.pinta();
     return 0;
 }

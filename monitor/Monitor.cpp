@@ -39,7 +39,8 @@ int Monitor::procesaComando() {
         ejecutaPasoCiclo();
         return 0;
     case 9:
-        tablaElementos.cambiaPantalla(estado.pantalla() == 0 ? 1 : 0);
+        tablaElementos.cambiaPantalla(estado.pantalla() == PANTALLA_CPU ? PANTALLA_PERIFERICOS
+                                                                        : PANTALLA_CPU);
         ayuda.pinta();
         return 0;
     default:
@@ -110,17 +111,17 @@ int Monitor::sale(const char* resto) {
 void Monitor::repintaMaquina() {
     // The table repaints only on a change: it is shown another configuration first.
     const int configuracion = estado.configuracion();
-    estado.configuracion() = configuracion == 0 ? 1 : 0;
+    estado.configuracion() = configuracion == CONFIGURACION_0 ? CONFIGURACION_1 : CONFIGURACION_0;
     tablaElementos.cambiaConfiguracion(configuracion, 1);
 }
 
 void Monitor::restableceTrasDemostracion() {
     cuadro.encola(0, 0, 639, 479, 0, 1);
     // Both are set away from what follows, so that the next steps see a change.
-    estado.configuracion() = 1;
-    estado.pantalla() = 0;
+    estado.configuracion() = CONFIGURACION_1;
+    estado.pantalla() = PANTALLA_CPU;
     estado.fijaVelocidad(15);
-    tablaElementos.cambiaConfiguracion(0, 1);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
     registroIP = 0x2000;
     registroIP.pinta();
     activaModoLento("C");

@@ -31,7 +31,7 @@ int main() {
 
     muestraPresentacion();
     // The state starts in configuration 1: asking for 0 with a repaint draws the whole machine.
-    tablaElementos.cambiaConfiguracion(0, 1);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
     ayuda.muestraMonitor();
 
     while (monitor.procesaComando() == 0) {

@@ -72,15 +72,15 @@ class Banco : public ::testing::Test {
   protected:
     void SetUp() override {
         // Fast and silent: display level 4, no stepping, the console from its first line.
-        estado.modoEjecucion() = 4;
-        estado.modoActual() = 4;
+        estado.modoEjecucion() = MODO_RAPIDO;
+        estado.modoActual() = NIVEL_NINGUNO;
         estado.modoCronogramas() = 0;
-        estado.pasoInstruccion() = 0;
+        estado.pasoInstruccion() = PASO_APAGADO;
         estado.breveCiclo() = 0;
         estado.breveInstruccion() = 0;
         estado.abortar() = 0;
-        relojPerifericos.pasoCiclo() = 0;
-        estado.limpiaBuses() = 0;
+        relojPerifericos.pasoCiclo() = PASO_APAGADO;
+        estado.limpiaBuses() = LIMPIA_NADA;
         estado.continuaCiclo() = 0;
         estado.continuaInstruccion() = 0;
         pantalla = Pantalla(plantillaPantalla);

@@ -20,17 +20,17 @@ constexpr uint8_t programa[] = {0x8B, 0x07, 0x03, 0xC1, 0x89, 0x07, 0xFF, 0xC1,
 
 // Fast mode at display level 4, no stepping, configuration 0.
 inline void modoRapido() {
-    estado.modoEjecucion() = 4;
-    estado.modoActual() = 4;
+    estado.modoEjecucion() = MODO_RAPIDO;
+    estado.modoActual() = NIVEL_NINGUNO;
     estado.modoCronogramas() = 0;
-    relojPerifericos.pasoCiclo() = 0;
-    estado.pasoInstruccion() = 0;
+    relojPerifericos.pasoCiclo() = PASO_APAGADO;
+    estado.pasoInstruccion() = PASO_APAGADO;
 }
 
 // The loop at 2000h with the word it sums at 3000h, and the registers it starts from.
 inline void prepara() {
     modoRapido();
-    estado.configuracion() = 0;
+    estado.configuracion() = CONFIGURACION_0;
     estado.abortar() = 0;
     for (std::size_t i = 0; i < sizeof programa; ++i)
         memoria.octeto(static_cast<uint16_t>(0x2000 + i)) = programa[i];

@@ -22,12 +22,12 @@ namespace buses {
 
 // A clean page and the state of an animated run at display level 0 on screen `pantalla`, with
 // waits of 32 ms (two halves of 16) so that every paced wait reaches the clock.
-inline void preparaAnimacion(int pantalla = 0, int configuracion = 0) {
+inline void preparaAnimacion(int pantalla = PANTALLA_CPU, int configuracion = CONFIGURACION_0) {
     sondas::limpia();
     colaDibujo.inmediato() = 1;
     estado.activaEspera();
     estado.fijaVelocidad(0);
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     estado.animaBuses() = 1;
     estado.animacionEnCurso() = 0;
     estado.abortar() = 0;
@@ -127,7 +127,7 @@ inline void pintaCables(int pantalla, int configuracion) {
     fijaBanderasCables(pantalla, configuracion);
     colocaCables(pantalla);
     const int nivel = estado.modoActual();
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     for (const DefinicionCable& d : definicionesCables)
         if (d.clase == CABLE_FLECHA) RedBuses::flecha(d.numero)->pinta();
     int bloque = -2, enBloque = 0;

@@ -20,7 +20,7 @@ inline std::vector<uint8_t> copia() {
 // The page black, the kit's drawing state at its defaults and the console face loaded; the
 // state's gates as main finds them (display level 3, no full repaint, no timing-diagram mode).
 inline void limpia() {
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     estado.repintaTodo() = 0;
     estado.modoCronogramas() = 0;
     bgi::texto.registraFuente();

@@ -63,7 +63,7 @@ TEST_F(TecladoHilos, LasTeclasDuranteLaEjecucionNoLleganALaColaYLasDeAntesSeQued
 
 TEST_F(TecladoHilos, TeclasQueSoloCambianElEstado) {
     arranca();
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     pulsaEnEjecucion({TECLA_ESC, TECLA_F6, TECLA_F7, TECLA_F9});
     EXPECT_EQ(estado.abortar(), 1);
     EXPECT_EQ(estado.continuaInstruccion(), 1);
@@ -73,10 +73,10 @@ TEST_F(TecladoHilos, TeclasQueSoloCambianElEstado) {
 
 TEST_F(TecladoHilos, F9SoloFueraDeCronogramasYPorDebajoDelNivel4) {
     arranca();
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     pulsaEnEjecucion({TECLA_F9});
     EXPECT_EQ(estado.cambioPantalla(), 0);
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     estado.modoCronogramas() = 1;
     pulsaEnEjecucion({TECLA_F9});
     EXPECT_EQ(estado.cambioPantalla(), 0);

@@ -13,10 +13,10 @@ class Panel : public ::testing::Test {
     void SetUp() override {
         sondas::limpia();
         ayuda = Ayuda(plantillaAyuda);
-        estado.pantalla() = 0;
-        estado.configuracion() = 1;
+        estado.pantalla() = PANTALLA_CPU;
+        estado.configuracion() = CONFIGURACION_1;
         estado.fijaVelocidad(15);
-        estado.modoEjecucion() = 0;
+        estado.modoEjecucion() = MODO_LENTO;
         estado.instruccionCompleta() = 1;
         estado.disparoArmado() = 0;
         estado.disparado() = 0;
@@ -136,8 +136,8 @@ TEST_F(Panel, LasLetrasDelModo) {
 }
 
 TEST_F(Panel, UnRepintadoMuestraElPanelYLasTresCajasConElEstado) {
-    estado.pantalla() = 1;
-    estado.configuracion() = 3;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
+    estado.configuracion() = CONFIGURACION_3;
     estado.fijaVelocidad(20);
     estado.repintaTodo() = 1;
     ayuda.pinta();
@@ -155,7 +155,7 @@ TEST_F(Panel, UnRepintadoMuestraElPanelYLasTresCajasConElEstado) {
 
 TEST_F(Panel, EnCronogramasSinRepintadoSoloLasCajasQueCambian) {
     estado.modoCronogramas() = 1;
-    estado.configuracion() = 3; // box C shows 0, P and V show the state's 0 and 15
+    estado.configuracion() = CONFIGURACION_3; // box C shows 0, P and V show the state's 0 and 15
     ayuda.pinta();
     EXPECT_EQ(estado.modoCronogramas(), 1);
     EXPECT_GT(sondas::cuenta(531, 453, 562, 462, 8), 0) << "box C drawn";

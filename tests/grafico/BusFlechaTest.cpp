@@ -146,7 +146,7 @@ TEST_F(BusFlechaPrueba, UnaParadaDejaLaLineaAMedias) {
     };
     f.activa();
     EXPECT_EQ(f.activada(), 0);
-    EXPECT_EQ(estado.modoActual(), 4);
+    EXPECT_EQ(estado.modoActual(), NIVEL_NINGUNO);
     EXPECT_EQ(estado.animacionEnCurso(), 0);
     EXPECT_EQ(pixel(137, 120), 12);
     EXPECT_EQ(pixel(125, 120), 6);

@@ -169,7 +169,7 @@ TEST_F(BusPrueba, UnaParadaDejaLaBandaAMediasYRestauraLaAnimacion) {
     };
     b.activa(0);
     EXPECT_EQ(b.activado(), 0);
-    EXPECT_EQ(estado.modoActual(), 4);
+    EXPECT_EQ(estado.modoActual(), NIVEL_NINGUNO);
     EXPECT_EQ(estado.animacionEnCurso(), 0);
     // The tenth wait sleeps its first half only, and the fill goes no further.
     EXPECT_EQ(reloj.suenos.size(), 19u);
@@ -188,7 +188,7 @@ TEST_F(BusPrueba, PuertasPorNivelAnimacionYCronogramas) {
         {3, 1, 0, false, false}, {4, 1, 0, false, false}, {0, 1, 1, false, false},
     };
     Bus b(camino(9, 1));
-    estado.pantalla() = 1;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message()
                      << "nivel " << c.nivel << " anima " << c.animaBuses << " cron " << c.cronogramas);
@@ -204,7 +204,7 @@ TEST_F(BusPrueba, PuertasPorNivelAnimacionYCronogramas) {
     }
     estado.modoCronogramas() = 0;
     // Neither present nor visible: nothing.
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     estado.animaBuses() = 1;
     b.fijaVisible(0);
     EXPECT_EQ(comandos([&] { b.pinta(); }), 0);
@@ -217,14 +217,14 @@ TEST_F(BusPrueba, PuertasPorNivelAnimacionYCronogramas) {
 TEST_F(BusPrueba, ElBusDeControlGuardaLosCrucesDelDmaSoloEnLaConfiguracion3) {
     for (int configuracion : {3, 0}) {
         SCOPED_TRACE(configuracion);
-        buses::preparaAnimacion(1, configuracion);
+        buses::preparaAnimacion(PANTALLA_PERIFERICOS, configuracion);
         // Green vertical bands under the boxes at (130, 250) and (160, 250).
         bgi::setfillstyle(1, 2);
         bgi::bar(126, 230, 134, 270);
         bgi::bar(156, 230, 164, 270);
         Bus b(camino(9, 1));
         b.pinta();
-        const int esperado = configuracion == 3 ? 2 : 0;
+        const int esperado = configuracion == CONFIGURACION_3 ? 2 : 0;
         EXPECT_EQ(pixel(130, 250), esperado);
         EXPECT_EQ(pixel(160, 250), esperado);
         // The crossing at (270, 250) is saved in every configuration.
@@ -233,7 +233,7 @@ TEST_F(BusPrueba, ElBusDeControlGuardaLosCrucesDelDmaSoloEnLaConfiguracion3) {
 }
 
 TEST_F(BusPrueba, LaMarcaRecorreElTramoEnOrdenYDejaLaBandaComoEstaba) {
-    buses::preparaAnimacion(1);
+    buses::preparaAnimacion(PANTALLA_PERIFERICOS);
     Bus b(camino(9, 1));
     b.pinta();
     const auto antes = sondas::copia();
@@ -272,7 +272,7 @@ TEST_F(BusPrueba, EnLaPantalla0LaMarcaSoloSaleDeUnExtremo) {
 }
 
 TEST_F(BusPrueba, UnTramoDeUnPuntoNoEsperaNiDejaNada) {
-    buses::preparaAnimacion(1, 3);
+    buses::preparaAnimacion(PANTALLA_PERIFERICOS, CONFIGURACION_3);
     Bus b(camino(69, 1));
     b.pinta();
     const auto antes = sondas::copia();

@@ -176,13 +176,13 @@ TEST_F(Cajas, SinSombraNiTresDLaProfundidadEsElNumeroDeMarcos) {
 
 TEST_F(Cajas, ResaltarANivel1SoloMarcaYElRepintadoPosteriorLoMuestra) {
     CajaEtiquetaActiva caja(plantillas::cajaEtiquetaActiva());
-    estado.modoActual() = 1;
+    estado.modoActual() = NIVEL_PERIFERICOS;
     caja.activa();
     EXPECT_EQ(sondas::pintados(), 0);
     EXPECT_EQ(caja.activada(), 1);
     EXPECT_EQ(caja.etiqueta().activada(), 1);
 
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     caja.pinta();
     EXPECT_EQ(bgi::getpixel(120, 110), plantillas::RELLENO_ACTIVO);
     EXPECT_EQ(bgi::getpixel(200, 109), plantillas::BARRA_ACTIVA);
@@ -280,7 +280,7 @@ TEST(Etiquetas, UnTextoLargoSeCortaEnTreceBytesSinPartirUnCaracter) {
 
 TEST(Etiquetas, ElIndicadorEnReposoTapaSuRotuloConPuntos) {
     sondas::limpia();
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     HoldInt indicador(plantillas::indicador);
     indicador.activa();
     EXPECT_GT(sondas::cuenta(200, 100, 227, 109, 15), 0) << "the label shows";

@@ -55,7 +55,8 @@ TEST(CaminosDatos, CadaCableTieneSuCaminoEnCadaPantallaYConfiguracionDondeSeMues
         for (int pantalla = 0; pantalla < 2; ++pantalla) {
             if (!(d.pantallas & (1u << pantalla))) continue;
             ++mostrados;
-            for (int configuracion = 0; configuracion < 5; ++configuracion) {
+            for (int configuracion = CONFIGURACION_0; configuracion < NUMERO_CONFIGURACIONES;
+                 ++configuracion) {
                 if (!(d.configuraciones & (1u << configuracion))) continue;
                 SCOPED_TRACE(testing::Message()
                              << "pantalla " << pantalla << ", configuración " << configuracion);
@@ -101,8 +102,9 @@ TEST(CaminosDatos, EnLaConfiguracion3LaPantalla1TomaTresCaminosPropios) {
         const CaminosDeBus& c = caminosDeBuses[n];
         const bool propio = n == 1 || n == 3 || n == 6;
         EXPECT_EQ(c.configuracion3 != c.pantalla1, propio);
-        for (int configuracion = 0; configuracion < 5; ++configuracion) {
-            EXPECT_EQ(caminoDeBus(n, 1, configuracion), configuracion == 3 ? c.configuracion3 : c.pantalla1);
+        for (int configuracion = CONFIGURACION_0; configuracion < NUMERO_CONFIGURACIONES; ++configuracion) {
+            EXPECT_EQ(caminoDeBus(n, PANTALLA_PERIFERICOS, configuracion),
+                      configuracion == CONFIGURACION_3 ? c.configuracion3 : c.pantalla1);
             // Screen 0 has no configuration-3 records.
             EXPECT_EQ(caminoDeBus(n, 0, configuracion), c.pantalla0);
         }
@@ -248,10 +250,11 @@ TEST(CaminosDatos, LosBusesDelTableroEmpiezanYAcabanEnLosBordesDeLasCajas) {
 
 TEST(CaminosDatos, ElBusDeControlSePintaSobreLosCrucesDelDmaFueraDeLaConfiguracion3) {
     const CaminoBus& control = bus(9, 1);
-    for (int configuracion = 0; configuracion < 5; ++configuracion) {
+    for (int configuracion = CONFIGURACION_0; configuracion < NUMERO_CONFIGURACIONES; ++configuracion) {
         SCOPED_TRACE(configuracion);
         for (int j = 0; j < control.nUniones; ++j) {
-            const int esperado = (j == 2 || j == 3) && configuracion != 3 ? 0 : control.uniones[j].salva;
+            const int esperado =
+                (j == 2 || j == 3) && configuracion != CONFIGURACION_3 ? 0 : control.uniones[j].salva;
             EXPECT_EQ(salvaAlPintar(control, j, configuracion), esperado) << j;
         }
     }

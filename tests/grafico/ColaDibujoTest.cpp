@@ -210,7 +210,7 @@ TEST(Espera, PeticionDeParadaTiraLoQueEsperaDetras) {
     RelojFalso reloj;
     estado.activaEspera();
     estado.fijaVelocidad(0);
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     colaDibujo.inmediato() = 0;
     registro.encola(1);
     espera.encola();
@@ -222,7 +222,7 @@ TEST(Espera, PeticionDeParadaTiraLoQueEsperaDetras) {
 
     EXPECT_EQ(reloj.suenos, std::vector<int>{16}); // the first half only
     EXPECT_EQ(Registro::sucesos, (std::vector<std::string>{"e1", "l2", "l3", "l4"}));
-    EXPECT_EQ(estado.modoActual(), 4);
+    EXPECT_EQ(estado.modoActual(), NIVEL_NINGUNO);
     EXPECT_TRUE(colaDibujo.anillo().estaVacio());
     EXPECT_EQ(Registro::vivos, 0);
 
@@ -238,7 +238,7 @@ TEST(Espera, ParadaConLaEsperaUltimaTerminaElVaciado) {
     estado.abortar() = 1;
     espera.encola();
     EXPECT_EQ(reloj.suenos, std::vector<int>{6});
-    EXPECT_EQ(estado.modoActual(), 4);
+    EXPECT_EQ(estado.modoActual(), NIVEL_NINGUNO);
     registro.encola(1); // the queue still works
     EXPECT_EQ(Registro::sucesos, ejecutados(1, 1));
 }

@@ -57,7 +57,7 @@ TEST(EstadoSimulacion, ValoresAlEmpezar) {
     EXPECT_EQ(estado.unidadEspera(), 0);
     EXPECT_EQ(estado.velocidad(), 15);
     EXPECT_STREQ(estado.fase(), "");
-    EXPECT_EQ(estado.pasoCiclo(), 0);
+    EXPECT_EQ(estado.pasoCiclo(), PASO_APAGADO);
 
     estado.activaEspera();
     EXPECT_EQ(estado.unidadEspera(), 1);

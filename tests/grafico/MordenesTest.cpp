@@ -9,7 +9,7 @@ namespace {
 class MordenesPrueba : public ::testing::Test {
   protected:
     void SetUp() override {
-        buses::preparaAnimacion(0);
+        buses::preparaAnimacion(PANTALLA_CPU);
         estado.fijaVelocidad(15);
     }
     buses::RelojMarcas reloj;
@@ -86,12 +86,12 @@ TEST_F(MordenesPrueba, UnaParadaDuranteElDestelloNoDejaLaEtiquetaResaltada) {
     // A stop request pending (Esc): the first paced wait of the first arrow sees it.
     estado.abortar() = 1;
     mordenes.enciende();
-    EXPECT_EQ(estado.modoActual(), 4);
+    EXPECT_EQ(estado.modoActual(), NIVEL_NINGUNO);
     EXPECT_EQ(estado.velocidad(), 15);
     EXPECT_EQ(std::count(reloj.suenos.begin(), reloj.suenos.end(), 500), 0);
     EXPECT_EQ(mordenes.activada(), 0);
     // The run's final repaint shows the label normal.
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     estado.abortar() = 0;
     mordenes.pinta();
     EXPECT_EQ(enEtiqueta(5), 0);

@@ -47,7 +47,7 @@ class RedBusesPrueba : public ::testing::Test {
         reloj.marcas.clear();
         reloj.vigilados.clear();
         reloj.vigila(*bus09.camino());
-        if (pantalla == 1) reloj.vigila(*bus69.camino());
+        if (pantalla == PANTALLA_PERIFERICOS) reloj.vigila(*bus69.camino());
     }
     void TearDown() override { colaDibujo.inmediato() = 1; }
     buses::RelojMarcas reloj;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Filas, RedBusesTransferencia, ::testing::ValuesIn(trans
                          });
 
 TEST_F(RedBusesPrueba, LosParesSinFilaNoHacenNada) {
-    prepara(1, 0);
+    prepara(PANTALLA_PERIFERICOS, CONFIGURACION_0);
     colaDibujo.inmediato() = 0;
     for (auto [origen, destino] :
          {std::pair<unsigned, int>{6, 19}, {13, 5}, {14, 2}, {21, 0}, {UINT32_MAX, 2}}) {
@@ -159,13 +159,13 @@ TEST_F(RedBusesPrueba, LosParesSinFilaNoHacenNada) {
 
 TEST_F(RedBusesPrueba, LosTramosSoloEnLaPantallaDeSuFila) {
     // A screen-0 pair on screen 1: its arrow lights (7 waits), no marker runs.
-    prepara(1, 0);
+    prepara(PANTALLA_PERIFERICOS, CONFIGURACION_0);
     redBuses.activaTransferencia(UR_CPU, UR_MRD);
     EXPECT_EQ(encendidas(), std::set<int>{0});
     EXPECT_EQ(reloj.esperas(), 7);
     EXPECT_TRUE(reloj.marcas.empty());
     // A screen-1 pair on screen 0: only flecha00 shows there (22 waits); flecha22 counts as lit.
-    prepara(0, 0);
+    prepara(PANTALLA_CPU, CONFIGURACION_0);
     redBuses.activaTransferencia(UR_MRD, UR_DEMUX);
     EXPECT_EQ(encendidas(), (std::set<int>{0, 22}));
     EXPECT_EQ(reloj.esperas(), 22);
@@ -173,12 +173,12 @@ TEST_F(RedBusesPrueba, LosTramosSoloEnLaPantallaDeSuFila) {
 }
 
 TEST_F(RedBusesPrueba, UnaParadaTerminaElTramoYElRestoNoDibuja) {
-    prepara(1, 0);
+    prepara(PANTALLA_PERIFERICOS, CONFIGURACION_0);
     reloj.alDormir = [](int n) {
         if (n == 60) estado.abortar() = 1; // during the marker's run down the control bus
     };
     redBuses.activaTransferencia(UR_IOR, UR_PIO);
-    EXPECT_EQ(estado.modoActual(), 4);
+    EXPECT_EQ(estado.modoActual(), NIVEL_NINGUNO);
     EXPECT_EQ(estado.animacionEnCurso(), 0);
     // The arrows after the stop count as lit but are not drawn.
     EXPECT_EQ(encendidas(), (std::set<int>{14, 25}));
@@ -227,7 +227,7 @@ TEST_F(RedBusesPrueba, ColocaCablesDaElCaminoDeLaPantallaYDeLaConfiguracion) {
             EXPECT_EQ(flecha00.camino(), caminoDeFlecha(0, pantalla));
             EXPECT_EQ(flecha01.camino(), caminoDeFlecha(1, pantalla));
         }
-    estado.configuracion() = 3;
+    estado.configuracion() = CONFIGURACION_3;
     colocaCables(1);
     EXPECT_EQ(bus06.camino(), &caminosConfiguracion3::bus06);
     EXPECT_EQ(bus03.camino(), &caminosConfiguracion3::bus03);

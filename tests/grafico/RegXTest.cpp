@@ -79,7 +79,7 @@ TEST(FormatoValores, LaBaseDeDieciseisBitsPasaTodoAMayusculas) {
 
 TEST(FormatoValores, DibujarNoCambiaElRotuloYDibujaElTextoFormateado) {
     sondas::limpia();
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     RegX reg(plantillas::regX("IP", 0x2000));
     reg.pinta();
     EXPECT_STREQ(reg.etiqueta().texto(), "IP");
@@ -141,7 +141,7 @@ class Resaltado : public ::testing::Test {
 };
 
 TEST_F(Resaltado, ANivel0DibujaResaltadoYEsperaDoscientosMilisegundos) {
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     RegX reg(plantillas::regX("AX", 1));
     reg.activa();
     EXPECT_EQ(bgi::getpixel(120, 110), plantillas::RELLENO_ACTIVO);
@@ -153,7 +153,7 @@ TEST_F(Resaltado, ANivel0DibujaResaltadoYEsperaDoscientosMilisegundos) {
 }
 
 TEST_F(Resaltado, FueraDelNivel0NoDibujaNiEsperaNiMarca) {
-    estado.modoActual() = 1;
+    estado.modoActual() = NIVEL_PERIFERICOS;
     RegX reg(plantillas::regX("AX", 1));
     reg.activa();
     EXPECT_EQ(sondas::pintados(), 0);
@@ -163,24 +163,24 @@ TEST_F(Resaltado, FueraDelNivel0NoDibujaNiEsperaNiMarca) {
 }
 
 TEST_F(Resaltado, UnaParadaEntreActivarYDesactivarNoDejaElRegistroResaltado) {
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     RegX reg(plantillas::regX("AX", 1));
     reg.activa();
     // A stop request sets display level 4 before the register is switched off.
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     reg.desactiva();
     EXPECT_EQ(reg.activada(), 0);
     EXPECT_EQ(reg.etiqueta().activada(), 0);
     // The final repaint at level 0 shows it normal.
     sondas::limpia();
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     reg.pinta();
     EXPECT_EQ(bgi::getpixel(120, 110), plantillas::RELLENO);
     EXPECT_EQ(bgi::getpixel(200, 109), plantillas::BARRA);
 }
 
 TEST_F(Resaltado, MuestraTextoEscribeSoloElTexto) {
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     RegX reg(plantillas::regX("AX", 1));
     reg.muestraTexto("12_");
     EXPECT_EQ(sondas::cuenta(100, 100, 140, 120, plantillas::RELLENO), 0) << "no box";

@@ -382,8 +382,8 @@ class AluOpera : public testing::Test {
   protected:
     void SetUp() override {
         estado.modoCronogramas() = 1; // nothing to draw
-        relojPerifericos.pasoCiclo() = 0;
-        estado.pasoInstruccion() = 0;
+        relojPerifericos.pasoCiclo() = PASO_APAGADO;
+        estado.pasoInstruccion() = PASO_APAGADO;
         estado.breveCiclo() = 0;
         estado.breveInstruccion() = 0;
     }
@@ -567,8 +567,8 @@ class AluPintura : public testing::Test {
         sondas::limpia();
         // Values set without drawing.
         estado.modoCronogramas() = 1;
-        relojPerifericos.pasoCiclo() = 0;
-        estado.pasoInstruccion() = 0;
+        relojPerifericos.pasoCiclo() = PASO_APAGADO;
+        estado.pasoInstruccion() = PASO_APAGADO;
         alu.fijaOp1(0x1234);
         alu.fijaOp2(0x00FF);
         alu = 0xABCD;
@@ -720,7 +720,7 @@ TEST_F(AluPintura, CadaCambioRepintaSuCaja) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         SetUp();
-        estado.modoActual() = 3;
+        estado.modoActual() = NIVEL_REGISTROS;
         c.accion();
         const auto dibujado = sondas::copia();
         if (c.mostrado == nullptr) {

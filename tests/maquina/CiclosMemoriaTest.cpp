@@ -29,8 +29,8 @@ class CicloMemoria : public Banco {
         registroIP = 0x2000;
         registroSP = 0x7FFE;
         registroRI = 0x3000;
-        estado.configuracion() = 1;
-        estado.pantalla() = 0;
+        estado.configuracion() = CONFIGURACION_1;
+        estado.pantalla() = PANTALLA_CPU;
     }
 };
 
@@ -156,7 +156,7 @@ TEST_F(CicloMemoria, NadaQuedaEncendidoSalvoElCableDeRiSinLimpieza) {
     EXPECT_FALSE(cablesProcesador.busEncendido(22));
 
     // Screen 1: the strobe leaves the DEMUX decoder towards the memory.
-    estado.pantalla() = 1;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     corre({MO_DIRECCION, MO_A_BUFFER, MO_ESCRITURA}, {OPD_SP, OPD_AL, OPD_MEMORIA});
     EXPECT_TRUE(cablesProcesador.flechaEncendida(1));
     EXPECT_TRUE(cablesProcesador.flechaEncendida(23));
@@ -170,21 +170,21 @@ TEST_F(CicloMemoria, NadaQuedaEncendidoSalvoElCableDeRiSinLimpieza) {
     // The ri wire stays lit while no clean-up is asked for.
     cicloLectura(OPD_RI, OPD_BL);
     EXPECT_TRUE(cablesProcesador.busEncendido(21));
-    estado.limpiaBuses() = 2;
+    estado.limpiaBuses() = LIMPIA_MICROORDENES;
     cicloLectura(OPD_RI, OPD_BL);
     EXPECT_FALSE(cablesProcesador.busEncendido(21));
 }
 
 TEST_F(CicloMemoria, TextosDeUnaLecturaPasoAPaso) {
     TeclaEnCadaEspera teclas;
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     cicloLectura(OPD_IP, OPD_IR);
     const std::vector<std::string> esperadas = {"(IP) -> Buffer direcciones", "Señal de lectura de memoria.",
                                                 "(Mem) -> Buffer datos", "(Buffer datos) -> IR"};
     EXPECT_EQ(consola(), esperadas);
     // One wait after each micro-operation; the step counter stays 1 without the brief option.
     EXPECT_EQ(teclas.esperas, 4);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 1);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_PRIMERO);
     EXPECT_EQ(estado.continuaCiclo().load(), 0);
 
     pantalla = Pantalla(plantillaPantalla);
@@ -195,7 +195,7 @@ TEST_F(CicloMemoria, TextosDeUnaLecturaPasoAPaso) {
 
 TEST_F(CicloMemoria, TextosDeUnaEscrituraPasoAPaso) {
     TeclaEnCadaEspera teclas;
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     cicloEscritura(OPD_SP, OPD_AL);
     const std::vector<std::string> esperadas = {"(SP) -> Buffer direcciones", "(AL) -> Buffer datos",
                                                 "Señal de escritura en memoria", "(Buffer datos) -> Mem"};
@@ -223,7 +223,7 @@ TEST_F(CicloMemoria, SinPasoAPasoNoHayTextosNiEsperas) {
 
 TEST_F(CicloMemoria, PasoBreveNumeraLosCiclosEnVezDeLosTextos) {
     TeclaEnCadaEspera teclas;
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     estado.breveCiclo() = 1;
     // Each micro-operation: its handler's count, the sequencer's and the brief numbering's.
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_IR), 12);
@@ -240,8 +240,8 @@ TEST_F(CicloMemoria, PasoBreveNumeraLosCiclosEnVezDeLosTextos) {
 }
 
 TEST_F(CicloMemoria, LasLineasTrasCadaMicrooperacionDeLaLectura) {
-    estado.configuracion() = 3;
-    estado.pantalla() = 1;
+    estado.configuracion() = CONFIGURACION_3;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     registroIP = 0x1234;
     memoria.octeto(0x1234) = 0xC3;
     cicloLectura(OPD_IP, OPD_IR);

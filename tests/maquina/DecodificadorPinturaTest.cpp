@@ -26,10 +26,10 @@ void vuelca(const char* nombre) {
 // The whole picture, as a full repaint draws it.
 void pintaEntero() {
     estado.repintaTodo() = 1;
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     decodificador.pinta();
     estado.repintaTodo() = 0;
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
 }
 
 // The mnemonic's box drawn alone from a copy with the given text, on a clean page.

@@ -19,7 +19,7 @@ bool linea30() {
 class BotonF10 : public ::testing::Test {
   protected:
     void SetUp() override {
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         estado.modoCronogramas() = 0;
         pic.reinicia();
     }

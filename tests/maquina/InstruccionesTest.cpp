@@ -45,8 +45,8 @@ class Instrucciones : public banco::Banco {
   protected:
     void SetUp() override {
         Banco::SetUp();
-        estado.configuracion() = 0;
-        estado.pantalla() = 0;
+        estado.configuracion() = CONFIGURACION_0;
+        estado.pantalla() = PANTALLA_CPU;
         estado.codigoError() = 0;
     }
 
@@ -587,7 +587,7 @@ std::vector<std::string> fasesDeLaEjecucion() {
 
 TEST_F(Instrucciones, FasesPasoAPaso) {
     banco::TeclaEnCadaEspera teclas;
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     estado.breveInstruccion() = 1;
     // ADD [3000h],AX: the address, the operand in memory, the register, the ALU, the store.
     const std::vector<uint8_t> codigo = {0x01, 0x06, 0x00, 0x30};
@@ -612,7 +612,7 @@ TEST_F(Instrucciones, FasesPasoAPaso) {
 
 TEST_F(Instrucciones, FasesDeUnaPilaYDeMovConBx) {
     banco::TeclaEnCadaEspera teclas;
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     estado.breveInstruccion() = 1;
     memoria.octeto(0x2000) = 0x50; // PUSH AX
     registroIP = 0x2000;
@@ -621,7 +621,7 @@ TEST_F(Instrucciones, FasesDeUnaPilaYDeMovConBx) {
                                         "Almacenamiento del operando en memoria."}));
     // MOV [BX],AL: one phase after the fetch; the BX transfer begins it.
     teclas.esperas = 0;
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     memoria.octeto(0x2001) = 0x88;
     memoria.octeto(0x2002) = 0x07;
     EXPECT_EQ(fasesDeLaEjecucion(),
@@ -637,8 +637,8 @@ TEST_F(Instrucciones, CorchetesDelModoBusqueda) {
     niveles.clear();
     banco::alMuestrear() = +[](int) { niveles.push_back(estado.modoActual()); };
     estado.instruccionCompleta() = 0;
-    estado.modoEjecucion() = 0;
-    estado.modoActual() = 0;
+    estado.modoEjecucion() = MODO_LENTO;
+    estado.modoActual() = NIVEL_COMPLETO;
     // ADD BL,5: the opcode fetch at the level the run starts with, until its decode leaves 3;
     // the second byte and the immediate, bracketed, at 3; the register, ALU and store phases
     // at the chosen level 0 again.

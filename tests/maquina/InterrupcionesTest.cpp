@@ -26,7 +26,7 @@ class Interrupciones : public banco::Banco {
   protected:
     void SetUp() override {
         Banco::SetUp();
-        estado.configuracion() = 0;
+        estado.configuracion() = CONFIGURACION_0;
         estado.codigoError() = 0;
         registroIP = 0x2000;
         registroSP = 0x8000;
@@ -88,7 +88,7 @@ TEST_F(Interrupciones, Int0TerminaLaEjecucion) {
 
 TEST_F(Interrupciones, Int3ComoPuntoDeRuptura) {
     carga(0x2000, {0x90, 0x90, 0x90, 0x90, 0x90, 0xCC, 0x90});
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     banco::TeclaEnCadaEspera teclas;
     ejecuta(0);
     EXPECT_EQ(registroIP.valor(), 0x2005);

@@ -24,7 +24,7 @@ template <typename F> bool dibuja(F f) {
 class LedsYMicrointerruptores : public ::testing::Test {
   protected:
     void SetUp() override {
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         estado.modoCronogramas() = 0;
     }
 };

@@ -69,7 +69,7 @@ TEST(MapaPuertos, Cableado) {
 
 // The interrupt controller is in the map as the program starts, and answers through it.
 TEST(MapaPuertos, ControladorDeInterrupciones) {
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     EXPECT_EQ(mapaPuertos.registrado(DISPOSITIVO_PIC), static_cast<DispositivoPuertos*>(&pic));
 
     for (int anterior : {0, 1, 2}) {
@@ -103,7 +103,7 @@ TEST(MapaPuertos, ControladorDeInterrupciones) {
 
 // Ports of no device: nothing answers, nothing changes, no error code.
 TEST(MapaPuertos, PuertosDesconocidos) {
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     const uint8_t antes[] = {pic.leePuerto(0x21), pic.leePuerto(0x22), pic.leePuerto(0x23)};
     for (int p : {0x00, 0x0F, 0x12, 0x1F, 0x34, 0x3F, 0x42, 0x4F, 0x58, 0x5F, 0x64, 0x70, 0xFF}) {
         estado.codigoError() = 0;

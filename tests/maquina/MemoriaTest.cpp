@@ -152,15 +152,15 @@ class MemoriaPintura : public testing::Test {
   protected:
     void SetUp() override {
         sondas::limpia();
-        estado.pantalla() = 0;
+        estado.pantalla() = PANTALLA_CPU;
         estado.segundoBloque() = 0;
         colocaMemoria(0);
         memoria.direccionBloque1() = 0x2000;
         memoria.direccionBloque2() = 0x1000;
         // Clears the marks without drawing.
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         memoria.pinta();
-        estado.modoActual() = 3;
+        estado.modoActual() = NIVEL_REGISTROS;
     }
     // The whole memory picture, as a full repaint draws it.
     static void pintaEntera() {
@@ -215,7 +215,7 @@ TEST_F(MemoriaPintura, PantallaCeroUnBloque) {
 // Screen 1: the smaller box at (10, 10) with its shadow towards the lower right and seven rows,
 // 1 to 7, showing the centre - 3 to the centre + 3.
 TEST_F(MemoriaPintura, PantallaUno) {
-    estado.pantalla() = 1;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     colocaMemoria(1);
     memoria.direccionBloque1() = 0x0001;
     const uint8_t bytes[7] = {0x3C, 0x00, 0x02, 0x00, 0xCF, 0x00, 0x00};
@@ -308,7 +308,7 @@ TEST_F(MemoriaPintura, SegundaVentanaEnPantallaCero) {
 // On screen 1 the right window only records its address; the switch back to screen 0 places the
 // two blocks. The layouts keep the centres, the bytes and the marks.
 TEST_F(MemoriaPintura, SegundaVentanaEnPantallaUno) {
-    estado.pantalla() = 1;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     colocaMemoria(1);
     memoria.fijaSegundoBloque(0x3000);
     EXPECT_EQ(sondas::pintados(), 0);
@@ -319,7 +319,7 @@ TEST_F(MemoriaPintura, SegundaVentanaEnPantallaUno) {
 
     memoria.fijaBloque1(0x1234);
     memoria.marcaDireccion(0x3002);
-    estado.pantalla() = 0;
+    estado.pantalla() = PANTALLA_CPU;
     colocaMemoria(0);
     EXPECT_EQ(sondas::pintados(), 0) << "placing draws nothing";
     EXPECT_EQ(memoria.fila(0).marco().x(), 455);
@@ -333,7 +333,7 @@ TEST_F(MemoriaPintura, SegundaVentanaEnPantallaUno) {
     EXPECT_EQ(memoria.octeto(0x0002), 0xCF);
 
     // Closed, screen 0 gets the one-block layout, screen 1 its own.
-    estado.pantalla() = 1;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     colocaMemoria(1);
     memoria.quitaSegundoBloque();
     EXPECT_EQ(memoria.fila(1).marco().x(), 14);
@@ -491,7 +491,7 @@ TEST_F(MemoriaPintura, PuertasDeLasFilas) {
     memoria.activaFila(9, 2);
     memoria.repintaFila(13, 2, "");
     memoria.pintaFila(17, 2, "_ ");
-    estado.pantalla() = 1;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     colocaMemoria(1);
     memoria.activaFila(0, 1);
     memoria.repintaFila(8, 1, "");
@@ -507,10 +507,10 @@ TEST_F(MemoriaPintura, PuertasDeLasFilas) {
     EXPECT_EQ(memoria.fila(9).activada(), 0);
     // Block 1 is not drawn unless marked or in a full repaint.
     colocaMemoria(0);
-    estado.pantalla() = 0;
-    estado.modoActual() = 4;
+    estado.pantalla() = PANTALLA_CPU;
+    estado.modoActual() = NIVEL_NINGUNO;
     memoria.pinta(); // clears the marks the operations above left
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     memoria.pinta();
     memoria.pintaBloque(1);
     memoria.pintaBloque(2);
@@ -558,17 +558,17 @@ std::string volcado(const char* nombre) {
 TEST(MemoriaVolcado, TableroConLasPinturasDeLaMaquina) {
     RelojFalso reloj;
     sondas::limpia();
-    tablaElementos.cambiaConfiguracion(0, 1);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
     ayuda.muestraMonitor();
     alu.fijaOp1(0x1234);
     registroF = 0x0A41;
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     estado.repintaTodo() = 1;
     alu.pinta();
     registroF.pinta();
     memoria.pinta();
     estado.repintaTodo() = 0;
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     volcado("maquina-pantalla0.png");
     EXPECT_GT(sondas::cuenta(498, 6, 587, 27, 2), 300);
     EXPECT_EQ(bgi::getpixel(120, 100), 9);
@@ -580,7 +580,7 @@ TEST(MemoriaVolcado, TableroConLasPinturasDeLaMaquina) {
     EXPECT_EQ(bgi::getpixel(548, 52), 8);
 
     memoria.quitaSegundoBloque();
-    tablaElementos.cambiaPantalla(1);
+    tablaElementos.cambiaPantalla(PANTALLA_PERIFERICOS);
     colocaMemoria(1);
     estado.repintaTodo() = 1;
     memoria.pinta();

@@ -45,18 +45,18 @@ class PerifericosPintura : public ::testing::Test {
         bgi::setfillstyle(1, 15);
         bgi::bar(0, 0, bgi::ANCHO_PAGINA - 1, bgi::ALTO_PAGINA - 1);
         estado.repintaTodo() = 1;
-        estado.modoActual() = 0;
+        estado.modoActual() = NIVEL_COMPLETO;
         for (PintarVirtual* p :
              std::initializer_list<PintarVirtual*>{&timer, &botonF10, &pio, &leds, &mswitchs})
             p->pinta();
         estado.repintaTodo() = 0;
-        estado.modoActual() = 3;
+        estado.modoActual() = NIVEL_REGISTROS;
     }
 };
 
 TEST_F(PerifericosPintura, ImagenCompleta) {
-    estado.modoActual() = 4;
-    estado.configuracion() = 0;
+    estado.modoActual() = NIVEL_NINGUNO;
+    estado.configuracion() = CONFIGURACION_0;
     timer.escribePuerto(0x11, 0x3C);
     pio.escribePuerto(0x33, 0x00);
     pio.escribePuerto(0x31, 0x81);
@@ -102,7 +102,7 @@ TEST_F(PerifericosPintura, ImagenCompleta) {
 }
 
 TEST_F(PerifericosPintura, F10ResaltadoHastaQueElRelojLoSuelta) {
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     botonF10.pulsa();
     auto imagen = sondas::copia();
     EXPECT_EQ(pixel(imagen, 522, 40), 2);
@@ -123,7 +123,7 @@ TEST_F(PerifericosPintura, Compuertas) {
         int nivel, cronogramas, visible;
         bool dibujanEnNivel4;
     } tabla[] = {{"nivel 4", 4, 0, 1, true}, {"cronogramas", 0, 1, 1, false}, {"no visible", 0, 0, 0, false}};
-    estado.configuracion() = 0;
+    estado.configuracion() = CONFIGURACION_0;
     pio.escribePuerto(0x33, 0x00);
     for (const auto& t : tabla) {
         SCOPED_TRACE(t.caso);

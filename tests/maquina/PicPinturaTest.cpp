@@ -42,10 +42,10 @@ class PicPintura : public ::testing::Test {
         bgi::setfillstyle(1, 15);
         bgi::bar(0, 0, bgi::ANCHO_PAGINA - 1, bgi::ALTO_PAGINA - 1);
         estado.repintaTodo() = 1;
-        estado.modoActual() = 0;
+        estado.modoActual() = NIVEL_COMPLETO;
         pic.pinta();
         estado.repintaTodo() = 0;
-        estado.modoActual() = 3;
+        estado.modoActual() = NIVEL_REGISTROS;
     }
 };
 

@@ -23,7 +23,7 @@ void programa(uint8_t imr, uint8_t isr = 0) {
 // At display level 4 nothing is drawn, so these tests run without a page.
 class PicModelo : public ::testing::Test {
   protected:
-    void SetUp() override { estado.modoActual() = 4; }
+    void SetUp() override { estado.modoActual() = NIVEL_NINGUNO; }
 };
 
 TEST(Pic, Prioridad) {

@@ -21,7 +21,7 @@ const ImpresoraPio impresoraFalsa{[](uint8_t o) { recibidos.push_back(o); }, [] 
 class PioModelo : public ::testing::Test {
   protected:
     void SetUp() override {
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         estado.codigoError() = 0;
         en(0);
     }
@@ -30,8 +30,8 @@ class PioModelo : public ::testing::Test {
     static void en(int configuracion) {
         estado.configuracion() = configuracion;
         pio.fijaPresente(configuracion <= 1);
-        leds.fijaPresente(configuracion == 0);
-        mswitchs.fijaPresente(configuracion == 0);
+        leds.fijaPresente(configuracion == CONFIGURACION_0);
+        mswitchs.fijaPresente(configuracion == CONFIGURACION_0);
         pio.reinicia();
         leds.reinicia();
         mswitchs.reinicia();

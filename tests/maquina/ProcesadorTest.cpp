@@ -44,8 +44,8 @@ class EjecucionProcesador : public banco::Banco {
             memoria.octeto(d) = NOP;
         registroIP = 0x2000;
         registroF = 0x0200;
-        estado.configuracion() = 1;
-        estado.pantalla() = 0;
+        estado.configuracion() = CONFIGURACION_1;
+        estado.pantalla() = PANTALLA_CPU;
         estado.codigoError() = 0;
         pendientes = 0;
         divisorParalela = divisorSerie = -1;
@@ -116,13 +116,13 @@ TEST_F(EjecucionProcesador, EnModoCronogramasCorreANivelCuatroYDevuelveElModo) {
     niveles.clear();
     banco::alMuestrear() = +[](int) { niveles.push_back(estado.modoActual()); };
     estado.modoCronogramas() = 1;
-    estado.modoEjecucion() = 0;
+    estado.modoEjecucion() = MODO_LENTO;
     procesador.ejecuta(2);
     ASSERT_EQ(niveles.size(), 2u * MICROOPERACIONES_NOP);
     for (int n : niveles)
         EXPECT_EQ(n, 4);
-    EXPECT_EQ(estado.modoEjecucion().load(), 0);
-    EXPECT_EQ(estado.modoActual().load(), 3);
+    EXPECT_EQ(estado.modoEjecucion().load(), MODO_LENTO);
+    EXPECT_EQ(estado.modoActual().load(), NIVEL_REGISTROS);
     EXPECT_EQ(procesador.modoElegido(), 0);
     estado.modoCronogramas() = 0;
 }
@@ -130,17 +130,17 @@ TEST_F(EjecucionProcesador, EnModoCronogramasCorreANivelCuatroYDevuelveElModo) {
 TEST_F(EjecucionProcesador, ElEstadoQueDejaUnaEjecucionPasoAPaso) {
     TeclaEnCadaEspera teclas;
     // F6 and F7 as the monitor sets them before the run.
-    estado.pasoInstruccion() = 1;
-    relojPerifericos.pasoCiclo() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     estado.animaBuses() = 1;
     procesador.ejecuta(1);
     EXPECT_EQ(teclas.esperas, MICROOPERACIONES_NOP);
     for (auto* campo : {&estado.abortar(), &estado.pasoInstruccion(), &estado.continuaInstruccion(),
                         &estado.continuaCiclo(), &estado.animaBuses()})
         EXPECT_EQ(campo->load(), 0);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
-    EXPECT_EQ(estado.modoActual().load(), 3);
-    EXPECT_EQ(estado.modoEjecucion().load(), 4);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
+    EXPECT_EQ(estado.modoActual().load(), NIVEL_REGISTROS);
+    EXPECT_EQ(estado.modoEjecucion().load(), MODO_RAPIDO);
     EXPECT_STREQ(procesador.mnemonico(), "????");
     EXPECT_EQ(procesador.mnemonicoCambiado(), 1);
     EXPECT_EQ(divisorParalela, 5);
@@ -151,7 +151,7 @@ TEST_F(EjecucionProcesador, ElEstadoQueDejaUnaEjecucionPasoAPaso) {
 
 TEST_F(EjecucionProcesador, F6MuestraLaPrimeraFaseSinEsperar) {
     TeclaEnCadaEspera teclas;
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     estado.breveInstruccion() = 1;
     procesador.ejecuta(1);
     EXPECT_EQ(teclas.esperas, 0);
@@ -163,7 +163,7 @@ TEST_F(EjecucionProcesador, F6MuestraLaPrimeraFaseSinEsperar) {
 TEST_F(EjecucionProcesador, F9CambiaDePantallaTrasLaInstruccionAntesDelDmaYLaInterrupcion) {
     // F9 during the first instruction; the DMA controller (wired in configuration 3) asks for
     // the bus once; INTR is up.
-    estado.configuracion() = 3;
+    estado.configuracion() = CONFIGURACION_3;
     banco::alMuestrear() = +[](int n) {
         if (n == 3) estado.cambioPantalla() = 1;
     };
@@ -173,7 +173,7 @@ TEST_F(EjecucionProcesador, F9CambiaDePantallaTrasLaInstruccionAntesDelDmaYLaInt
     pic.activaLinea(0);
     ASSERT_EQ(pic.intr(), 1);
     procesador.ejecuta(1);
-    EXPECT_EQ(estado.pantalla().load(), 1);
+    EXPECT_EQ(estado.pantalla().load(), PANTALLA_PERIFERICOS);
     EXPECT_EQ(estado.cambioPantalla().load(), 0);
     // The instruction, the one DMA bus cycle with HLDA, then the two acknowledge cycles and the
     // interrupt's entry.
@@ -187,7 +187,7 @@ TEST_F(EjecucionProcesador, F9CambiaDePantallaTrasLaInstruccionAntesDelDmaYLaInt
     // The second acknowledge cycle carries the vector; INTR drops.
     EXPECT_EQ(muestras()[MICROOPERACIONES_NOP + 1 + 5].octeto(2).valor(), 0x40);
     EXPECT_EQ(pic.intr(), 0);
-    tablaElementos.cambiaPantalla(0);
+    tablaElementos.cambiaPantalla(PANTALLA_CPU);
 }
 
 TEST_F(EjecucionProcesador, IntrConLaBanderaIBorradaNoSeAtiende) {
@@ -230,7 +230,7 @@ TEST_F(EjecucionProcesador, FueraDeLaConfiguracion4NoSeEsperaALosDispositivosSer
 }
 
 TEST_F(EjecucionProcesador, EscTerminaLosCiclosOciososAunqueElPuertoSerieNoAcabe) {
-    estado.configuracion() = 4;
+    estado.configuracion() = CONFIGURACION_4;
     enganchesMaquina.registra(PUESTO_USART, {.tienePendientes = +[] { return 1; }});
     banco::alMuestrear() = +[](int n) {
         if (n == MICROOPERACIONES_NOP + 1) estado.abortar() = 1;
@@ -239,7 +239,7 @@ TEST_F(EjecucionProcesador, EscTerminaLosCiclosOciososAunqueElPuertoSerieNoAcabe
     EXPECT_EQ(muestras().size(), MICROOPERACIONES_NOP + 1u + Procesador::CICLOS_OCIOSOS_TRAS_PARADA);
     EXPECT_EQ(estado.abortar().load(), 0);
     // An idle cycle is two clock counts and ends micro-operation stepping.
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
 }
 
 // A fast run paints nothing, and each memory access clears the window's mark; the repaint at the
@@ -250,7 +250,7 @@ TEST_F(EjecucionProcesador, AlTerminarLasVentanasDeMemoriaMuestranLoQueDejoLaEje
     memoria.direccionBloque1() = 0x2000;
     memoria.direccionBloque2() = 0x3000;
     estado.repintaTodo() = 1;
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     memoria.pinta();
     estado.repintaTodo() = 0;
     ASSERT_STREQ(memoria.fila(4).etiqueta().texto(), "2000 90");

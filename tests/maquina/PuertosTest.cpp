@@ -20,7 +20,7 @@ class Puertos : public banco::Banco {
   protected:
     void SetUp() override {
         Banco::SetUp();
-        estado.configuracion() = 0;
+        estado.configuracion() = CONFIGURACION_0;
         estado.codigoError() = 0;
         pic.escribePuerto(0x21, 0xA5); // the mask register
     }

@@ -19,11 +19,11 @@ void pintaMaquina(int pantalla, int configuracion) {
     estado.animaBuses() = 1;
     tablaElementos.cambiaConfiguracion(configuracion, 1);
     tablaElementos.cambiaPantalla(pantalla);
-    estado.modoActual() = 0;
-    mordenes.fijaVisible(pantalla == 0 ? 1 : 0);
+    estado.modoActual() = NIVEL_COMPLETO;
+    mordenes.fijaVisible(pantalla == PANTALLA_CPU ? 1 : 0);
     mordenes.pinta();
     buses::pintaCables(pantalla, configuracion);
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
 }
 
 void vuelca(int pantalla, int configuracion) {

@@ -177,7 +177,7 @@ TEST_F(RegFPintura, PuertasDelDibujo) {
         EXPECT_EQ(registroF.caja(BANDERA_I).activada(), c.dibuja ? 1 : 0);
         registroF = 0x0000;
         estado.modoCronogramas() = 0;
-        estado.modoActual() = 3;
+        estado.modoActual() = NIVEL_REGISTROS;
         registroF.fijaPresente(1);
         registroF.fijaVisible(1);
         registroF.pinta(); // back to all normal for the next case

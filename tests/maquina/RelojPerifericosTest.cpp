@@ -7,7 +7,7 @@
 
 TEST(RelojPerifericos, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
     const long long antes = relojPerifericos.avances();
-    relojPerifericos.pasoCiclo() = 1; // the monitor's F7 only writes
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO; // the monitor's F7 only writes
     EXPECT_EQ(relojPerifericos.avances(), antes + 1);
     const int leido = relojPerifericos.pasoCiclo();
     EXPECT_EQ(leido, 1);
@@ -17,7 +17,7 @@ TEST(RelojPerifericos, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
 
     // No other accessor moves the clock, the state's own cycle-step accessor included.
     EXPECT_EQ(estado.pasoCiclo().load(), 2);
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     estado.modoActual() = estado.modoEjecucion().load();
     (void)estado.velocidad();
     estado.aplicaModo();

@@ -41,7 +41,7 @@ class SecuenciadorHilos : public Banco {
 };
 
 TEST_F(SecuenciadorHilos, CadaF7SueltaUnaMicrooperacion) {
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     std::thread teclado([] {
         for (int k = 1; k <= 3; ++k) {
             esperaMuestras(k);
@@ -57,11 +57,11 @@ TEST_F(SecuenciadorHilos, CadaF7SueltaUnaMicrooperacion) {
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(pulsacionesEnMuestra[k].load(), k) << k;
     EXPECT_EQ(estado.continuaCiclo().load(), 0);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 1);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_PRIMERO);
 }
 
 TEST_F(SecuenciadorHilos, EscEnUnaEsperaTerminaElPasoAPaso) {
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     std::thread teclado([] {
         esperaMuestras(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -71,7 +71,7 @@ TEST_F(SecuenciadorHilos, EscEnUnaEsperaTerminaElPasoAPaso) {
     teclado.join();
     // The rest of the micro-program runs without waits.
     EXPECT_EQ(muestrasVistas.load(), 4);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
     estado.abortar() = 0;
 }
 

@@ -23,7 +23,7 @@ class RelojDelSecuenciador : public Banco {
     void SetUp() override {
         Banco::SetUp();
         estado.animacionEnCurso() = 0;
-        estado.configuracion() = 1;
+        estado.configuracion() = CONFIGURACION_1;
         pasos.clear();
         turnosUsart = turnosImpresora = 0;
         inmediatoEnPaso = -1;
@@ -62,13 +62,13 @@ class RelojDelSecuenciador : public Banco {
 };
 
 TEST_F(RelojDelSecuenciador, NivelPorPeriodoSegunElNivelDeVisualizacion) {
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     EXPECT_EQ(altosEnUnPeriodo(), 5);
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     EXPECT_EQ(altosEnUnPeriodo(), 5);
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     EXPECT_EQ(altosEnUnPeriodo(), 3);
-    estado.modoActual() = 2;
+    estado.modoActual() = NIVEL_LINEAS;
     EXPECT_EQ(altosEnUnPeriodo(), 3);
 }
 
@@ -76,7 +76,7 @@ TEST_F(RelojDelSecuenciador, LaLineaDelRelojSigueAlNivel) {
     // The sample shows the level that the clock has when it is taken.
     static int nivelAlMuestrear = -1;
     banco::alMuestrear() = +[](int) { nivelAlMuestrear = relojPerifericos.nivel(); };
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     int altos = 0;
     for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i) {
         corre({MO_DMA}, {0});
@@ -99,7 +99,7 @@ TEST_F(RelojDelSecuenciador, CadaPeriodoPasosDeLosDispositivosEnOrden) {
     EXPECT_EQ(inmediatoEnPaso, 0);
     EXPECT_EQ(colaDibujo.inmediato(), 1);
     // In configuration 4 the serial printer steps instead of the parallel one.
-    estado.configuracion() = 4;
+    estado.configuracion() = CONFIGURACION_4;
     pasos.clear();
     for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i)
         relojPerifericos.pasoCiclo();
@@ -116,7 +116,7 @@ TEST_F(RelojDelSecuenciador, DuranteUnaAnimacionNoSeCuenta) {
     EXPECT_EQ(pasos, "");
     EXPECT_EQ(turnosUsart, 0);
     // A micro-operation at display level 0 to 2 still turns the serial link once.
-    estado.modoActual() = 1;
+    estado.modoActual() = NIVEL_PERIFERICOS;
     relojPerifericos.actualizaLinea();
     EXPECT_EQ(turnosUsart, 1);
     EXPECT_EQ(turnosImpresora, 1);
@@ -129,7 +129,7 @@ TEST_F(RelojDelSecuenciador, ElEnlaceSerieDaUnaVueltaPorCuentaYOtraPorMicroopera
                                              .recibeBit = +[](int n) { recibidoUsart = n; }});
     enganchesMaquina.registra(PUESTO_IMP_SERIE, {.transmiteBit = +[] { return ++turnosImpresora & 1; },
                                                  .recibeBit = +[](int n) { recibidoImpresora = n; }});
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     // A memory read at level 4: four micro-operations of two counts each, no extra turn.
     cicloLectura(OPD_IP, OPD_AL);
     EXPECT_EQ(turnosUsart, 8);
@@ -138,7 +138,7 @@ TEST_F(RelojDelSecuenciador, ElEnlaceSerieDaUnaVueltaPorCuentaYOtraPorMicroopera
     EXPECT_EQ(recibidoImpresora, turnosUsart & 1);
     EXPECT_EQ(recibidoUsart, turnosImpresora & 1);
     // At level 0 each micro-operation adds one turn.
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     turnosUsart = turnosImpresora = 0;
     cicloLectura(OPD_IP, OPD_AL);
     EXPECT_EQ(turnosUsart, 8 + 4);

@@ -74,23 +74,23 @@ TEST_F(Secuenciador, CuentasDeRelojPorMicrooperacion) {
 TEST_F(Secuenciador, CuentasDelPasoAPaso) {
     TeclaEnCadaEspera teclas;
     // F6 stepping and F7 stepping without the brief option add nothing.
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL, 1), 8);
-    estado.pasoInstruccion() = 0;
-    relojPerifericos.pasoCiclo() = 1;
+    estado.pasoInstruccion() = PASO_APAGADO;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL), 8);
     // The brief option adds one per micro-operation.
     estado.breveCiclo() = 1;
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL), 12);
     // A wait ended by a stop request adds one, and the rest runs without waits or texts.
     estado.breveCiclo() = 0;
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     teclas.aborta = true;
     teclas.esperas = 0;
     pantalla = Pantalla(plantillaPantalla);
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL), 8 + 1);
     EXPECT_EQ(teclas.esperas, 1);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
     EXPECT_EQ(consola(), std::vector<std::string>{"(IP) -> Buffer direcciones"});
 }
 
@@ -98,7 +98,7 @@ TEST_F(Secuenciador, CuentasDelPasoAPaso) {
 
 TEST_F(Secuenciador, CabecerasDeFaseNumeradasYSoloLaPrimeraSinEspera) {
     TeclaEnCadaEspera teclas;
-    estado.pasoInstruccion() = 1;
+    estado.pasoInstruccion() = PASO_PRIMERO;
     Procesador::fijaFase("Búsqueda del código de operación y decodificación.");
     corre({MO_DMA}, {0}, 1);
     EXPECT_EQ(teclas.esperas, 0);
@@ -132,7 +132,7 @@ TEST_F(Secuenciador, UnaFaseSinMicrooperacionesYLaLimpiezaDeBuses) {
     cablesProcesador.enciendeBus(31, 0);
     cablesProcesador.enciendeBus(22, 0);
     cablesProcesador.enciendeBus(26, 0);
-    estado.limpiaBuses() = 1;
+    estado.limpiaBuses() = LIMPIA_FONDOS;
     estado.animaBuses() = 0;
     EXPECT_EQ(corre({}, {}, 1), 0);
     // Only the header and its wait, then the clean-up repaint of the three wires.
@@ -141,7 +141,7 @@ TEST_F(Secuenciador, UnaFaseSinMicrooperacionesYLaLimpiezaDeBuses) {
     EXPECT_TRUE(banco::muestras().empty());
     for (int b : {31, 22, 26})
         EXPECT_FALSE(cablesProcesador.busEncendido(b)) << b;
-    EXPECT_EQ(estado.limpiaBuses().load(), 0);
+    EXPECT_EQ(estado.limpiaBuses().load(), LIMPIA_NADA);
     EXPECT_EQ(estado.animaBuses().load(), 0);
     EXPECT_EQ(estado.repintaTodo().load(), 0);
 }
@@ -152,7 +152,7 @@ TEST_F(Secuenciador, EscEnLaEsperaDeFaseApagaElPasoAPaso) {
     estado.pasoInstruccion() = 3;
     corre({MO_DIRECCION, MO_LECTURA}, {OPD_IP, OPD_MEMORIA}, 1);
     EXPECT_EQ(teclas.esperas, 1);
-    EXPECT_EQ(estado.pasoInstruccion().load(), 0);
+    EXPECT_EQ(estado.pasoInstruccion().load(), PASO_APAGADO);
     // No header and no texts once the stop request is set.
     EXPECT_TRUE(consola().empty());
     EXPECT_EQ(banco::muestras().size(), 2u);
@@ -162,16 +162,16 @@ TEST_F(Secuenciador, EscEnLaEsperaDeFaseApagaElPasoAPaso) {
 
 TEST_F(Secuenciador, TrasUnCicloOciosoNoHayEspera) {
     TeclaEnCadaEspera teclas;
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     const long long cuentas = corre({MO_OCIOSO, MO_DMA}, {0, 0});
     EXPECT_EQ(teclas.esperas, 0);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
     EXPECT_EQ(cuentas, 3);
 }
 
 TEST_F(Secuenciador, CodigosDesde32SinManejadorPeroConMuestraYEspera) {
     TeclaEnCadaEspera teclas;
-    relojPerifericos.pasoCiclo() = 1;
+    relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     registroAX = 0x4321;
     lineasControl.octeto(0) = 0x5A;
     corre({32, 255}, {OPD_AL, OPD_AL});
@@ -184,13 +184,13 @@ TEST_F(Secuenciador, CodigosDesde32SinManejadorPeroConMuestraYEspera) {
 // ---- The step after every micro-operation --------------------------------------------------------
 
 TEST_F(Secuenciador, ElOctetoSieteSeRehaceTrasCadaMicrooperacion) {
-    estado.configuracion() = 4;
-    estado.pantalla() = 0;
+    estado.configuracion() = CONFIGURACION_4;
+    estado.pantalla() = PANTALLA_CPU;
     lineasControl.octeto(7) = 0x0F; // lines 56 to 59 left set by someone
     corre({MO_DMA}, {0});
     EXPECT_EQ(banco::muestras().back().octeto(7).valor(), 4 * 32 & 0xFF);
-    estado.configuracion() = 2;
-    estado.pantalla() = 1;
+    estado.configuracion() = CONFIGURACION_2;
+    estado.pantalla() = PANTALLA_PERIFERICOS;
     corre({MO_DMA}, {0});
     EXPECT_EQ(banco::muestras().back().octeto(7).valor(), 0x40 | 0x10);
 }
@@ -259,7 +259,7 @@ TEST_F(Secuenciador, SeleccionDeChipPorPuertoYConfiguracion) {
 }
 
 TEST_F(Secuenciador, DireccionYDatoDeUnPuerto) {
-    estado.configuracion() = 2;
+    estado.configuracion() = CONFIGURACION_2;
     registroAX = 0x9876;
     registroRI = 0x0141;
     estado.direccionDirecta() = 1;
@@ -285,10 +285,10 @@ TEST_F(Secuenciador, DireccionYDatoDeUnPuerto) {
 }
 
 TEST_F(Secuenciador, HldaSoloMientrasElBusEstaCedido) {
-    estado.configuracion() = 3;
+    estado.configuracion() = CONFIGURACION_3;
     // The bus cycle that closes an acknowledge cycle does not raise HLDA.
     lineasControl.quita(49);
-    estado.cicloInta() = 1;
+    estado.cicloInta() = INTA_PRIMERO;
     corre({MO_INTA1, MO_INTA2, MO_INTA3, MO_DMA}, {0, 0, 0, 0});
     for (const LineasControl& l : banco::muestras())
         EXPECT_EQ(l.prueba(49), 0);
@@ -306,10 +306,10 @@ TEST_F(Secuenciador, ElSegundoAcknowledgeLlevaElVectorAlBusDeDatos) {
     pic.activaLinea(1);
     pic.reconoce(1);
     lineasControl.octeto(2) = 0;
-    estado.cicloInta() = 1;
+    estado.cicloInta() = INTA_PRIMERO;
     corre({MO_INTA2}, {0});
     EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0);
-    estado.cicloInta() = 2;
+    estado.cicloInta() = INTA_SEGUNDO;
     corre({MO_INTA2}, {0});
     EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0x0B);
     EXPECT_EQ(estado.codigoError().load(), 0);

@@ -34,8 +34,8 @@ class Tabla : public ::testing::Test {
 };
 
 TEST_F(Tabla, ConstruidaNoTocaNingunaBanderaYEmpiezaEnLaConfiguracion1) {
-    EXPECT_EQ(estado.pantalla(), 0);
-    EXPECT_EQ(estado.configuracion(), 1);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_CPU);
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_1);
     EXPECT_EQ(presentes(), tablaElementos.numElementos());
     EXPECT_EQ(visibles(), tablaElementos.numElementos());
 }
@@ -52,9 +52,9 @@ TEST_F(Tabla, CuentasDePresentesPorConfiguracionYDeVisiblesPorPantalla) {
         EXPECT_EQ(estado.configuracion(), n);
         EXPECT_EQ(presentes(), esperados[n]) << "configuracion " << n;
     }
-    tablaElementos.cambiaPantalla(1);
+    tablaElementos.cambiaPantalla(PANTALLA_PERIFERICOS);
     EXPECT_EQ(visibles(), 179);
-    tablaElementos.cambiaPantalla(0);
+    tablaElementos.cambiaPantalla(PANTALLA_CPU);
     EXPECT_EQ(visibles(), 101);
 }
 
@@ -86,11 +86,11 @@ TEST_F(Tabla, CadaBloqueEstaEnSusConfiguracionesYEnSusPantallas) {
 }
 
 TEST_F(Tabla, TrasElArranqueElPuertoParaleloYLosSwitchesExistenPeroNoSeVen) {
-    tablaElementos.cambiaConfiguracion(0, 1);
-    EXPECT_EQ(estado.configuracion(), 0);
-    EXPECT_EQ(estado.pantalla(), 0);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_0);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_CPU);
     EXPECT_EQ(estado.repintaTodo(), 0);
-    EXPECT_EQ(estado.modoActual(), 3);
+    EXPECT_EQ(estado.modoActual(), NIVEL_REGISTROS);
     for (int pin : {33, 25, 32}) {
         EXPECT_EQ(pines[pin].presente(), 1) << pin;
         EXPECT_EQ(pines[pin].visible(), 0) << pin;
@@ -102,31 +102,31 @@ TEST_F(Tabla, TrasElArranqueElPuertoParaleloYLosSwitchesExistenPeroNoSeVen) {
 }
 
 TEST_F(Tabla, LasPeticionesFueraDeRangoOSinCambioNoHacenNada) {
-    tablaElementos.cambiaConfiguracion(0, 1);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
     sondas::limpia();
-    tablaElementos.cambiaPantalla(0);
+    tablaElementos.cambiaPantalla(PANTALLA_CPU);
     tablaElementos.cambiaPantalla(2);
     tablaElementos.cambiaPantalla(-1);
-    tablaElementos.cambiaConfiguracion(0, 1);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
     tablaElementos.cambiaConfiguracion(5, 1);
     tablaElementos.cambiaConfiguracion(-1, 1);
     EXPECT_EQ(sondas::pintados(), 0);
-    EXPECT_EQ(estado.pantalla(), 0);
-    EXPECT_EQ(estado.configuracion(), 0);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_CPU);
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_0);
 
     // A change without repaint only sets the flags.
-    tablaElementos.cambiaConfiguracion(3, 0);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_3, 0);
     EXPECT_EQ(sondas::pintados(), 0);
     EXPECT_EQ(pines[43].presente(), 1);
 }
 
 TEST_F(Tabla, UnCambioDePantallaMueveLosObjetosYConservaLosValores) {
-    tablaElementos.cambiaConfiguracion(0, 1);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
     registroAX = 0x1234;
     registroIP = 0x2100;
-    estado.modoActual() = 2;
-    tablaElementos.cambiaPantalla(1);
-    EXPECT_EQ(estado.modoActual(), 2);
+    estado.modoActual() = NIVEL_LINEAS;
+    tablaElementos.cambiaPantalla(PANTALLA_PERIFERICOS);
+    EXPECT_EQ(estado.modoActual(), NIVEL_LINEAS);
     EXPECT_EQ(estado.repintaTodo(), 0);
     EXPECT_EQ(cajaCpu.x(), 225);
     EXPECT_EQ(cajaCpu.y(), 10);
@@ -149,7 +149,7 @@ TEST_F(Tabla, UnCambioDePantallaMueveLosObjetosYConservaLosValores) {
     EXPECT_EQ(pines[4].x(), 468);
     EXPECT_EQ(pines[4].y(), 232);
 
-    tablaElementos.cambiaPantalla(0);
+    tablaElementos.cambiaPantalla(PANTALLA_CPU);
     EXPECT_EQ(cajaCpu.x(), 1);
     EXPECT_EQ(cajaCpu.ancho(), 389);
     EXPECT_EQ(registroIP.x(), 210);
@@ -193,17 +193,17 @@ TEST_F(Tabla, LosRepintadosRecorrenCajasFlechasYBusesEnOrdenDeBloques) {
     const ColocaPantalla colocaciones[] = {coloca, coloca};
     TablaElementos tabla(elementos, 8, colocaciones, 2);
 
-    tabla.cambiaPantalla(1);
+    tabla.cambiaPantalla(PANTALLA_PERIFERICOS);
     EXPECT_EQ(pintados, (std::vector<std::string>{"a", "f", "c", "g", "d", "h"}));
     EXPECT_EQ(colocadas, (std::vector<int>{1, 1}));
     EXPECT_EQ(f.visible(), 1);
     EXPECT_EQ(a.visible(), 1);
 
     pintados.clear();
-    tabla.cambiaConfiguracion(2, 1);
+    tabla.cambiaConfiguracion(CONFIGURACION_2, 1);
     EXPECT_EQ(f.presente(), 0);
     EXPECT_EQ(a.presente(), 1);
-    EXPECT_EQ(estado.pantalla(), 1) << "the screen shown is painted again";
+    EXPECT_EQ(estado.pantalla(), PANTALLA_PERIFERICOS) << "the screen shown is painted again";
     EXPECT_EQ(pintados.size(), 6u);
     EXPECT_EQ(colocadas, (std::vector<int>{1, 1, 1, 1}));
 }

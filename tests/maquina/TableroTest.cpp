@@ -33,10 +33,10 @@ bool muestra(const std::vector<uint8_t>& imagen, const Original& original, const
     referencia.etiqueta().fijaTexto(texto);
     sondas::limpia();
     estado.repintaTodo() = 1;
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     referencia.pinta();
     estado.repintaTodo() = 0;
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     return sondas::iguales(imagen, sondas::copia(), x1 + 2, y1 + 2, x2 - 2, y2 - 2);
 }
 
@@ -44,7 +44,7 @@ class Tablero : public ::testing::Test {
   protected:
     void SetUp() override {
         sondas::limpia();
-        tablaElementos.cambiaConfiguracion(0, 1);
+        tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
         ayuda.muestraMonitor();
     }
     RelojFalso reloj;
@@ -91,7 +91,7 @@ TEST_F(Tablero, LaPantalla0TrasElArranque) {
 }
 
 TEST_F(Tablero, LaPantalla1ColocaLaCpuYSusRegistrosEnSuSitio) {
-    tablaElementos.cambiaPantalla(1);
+    tablaElementos.cambiaPantalla(PANTALLA_PERIFERICOS);
     volcado("tablero-pantalla1.png");
     const auto imagen = sondas::copia();
 

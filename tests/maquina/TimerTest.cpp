@@ -18,7 +18,7 @@ namespace {
 class TimerModelo : public ::testing::Test {
   protected:
     void SetUp() override {
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         timer.reinicia();
         pic.reinicia();
         pic.escribePuerto(0x21, 0xFD); // INT1 unmasked

@@ -334,8 +334,8 @@ TEST_F(ComandosEjecucion, F6YF7CabeceraYUnaInstruccion) {
         EXPECT_EQ(alEmpezar.colores[1], c.colorSiguiente) << c.cabecera;
         EXPECT_EQ(registroIP.valor(), 0x2001) << c.cabecera;
         EXPECT_EQ(instrucciones(), 1u) << c.cabecera;
-        EXPECT_EQ(estado.pasoInstruccion().load(), 0) << c.cabecera;
-        EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 0) << c.cabecera;
+        EXPECT_EQ(estado.pasoInstruccion().load(), PASO_APAGADO) << c.cabecera;
+        EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO) << c.cabecera;
     }
 }
 

@@ -29,7 +29,7 @@ class ComandosModo : public ::testing::Test {
   protected:
     void SetUp() override {
         sondas::limpia();
-        tablaElementos.cambiaConfiguracion(0, 1);
+        tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
         ayuda.muestraMonitor();
         pantalla.borra();
     }
@@ -77,14 +77,14 @@ TEST_F(ComandosModo, ModosDeEjecucion) {
     };
     for (const Caso& c : casos) {
         // A mode that none of the cases sets, so that every change shows.
-        estado.modoEjecucion() = 2;
+        estado.modoEjecucion() = MODO_LINEAS;
         estado.instruccionCompleta() = 0;
         EXPECT_EQ(ejecuta(c.linea), mensaje(c.mensaje)) << c.linea;
         EXPECT_EQ(estado.modoEjecucion(), c.modoEjecucion < 0 ? 2 : c.modoEjecucion) << c.linea;
         EXPECT_EQ(estado.instruccionCompleta(), c.instruccionCompleta < 0 ? 0 : c.instruccionCompleta)
             << c.linea;
         // Only the chosen mode: the display level is left to the next run.
-        EXPECT_EQ(estado.modoActual(), 3) << c.linea;
+        EXPECT_EQ(estado.modoActual(), NIVEL_REGISTROS) << c.linea;
         EXPECT_EQ(estado.repintaTodo(), 0) << c.linea;
         EXPECT_EQ(estado.modoCronogramas(), 0) << c.linea;
     }
@@ -185,7 +185,7 @@ TEST_F(ComandosModo, LaConfiguracionSoloRepintaLaMaquinaEnLaPantalla1) {
     const std::vector<uint8_t> inicio = sondas::copia();
     ejecuta("C 3");
     EXPECT_TRUE(maquinaIgual(inicio, sondas::copia()));
-    EXPECT_EQ(estado.configuracion(), 3);
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_3);
 
     // On screen 1 the change is drawn: the same picture as screen 1 shown afresh in
     // configuration 3.
@@ -225,7 +225,7 @@ TEST_F(ComandosModo, ModoCronogramasEntraYSale) {
 
     EXPECT_EQ(ejecuta("- C"), mensaje(""));
     EXPECT_EQ(estado.modoCronogramas(), 0);
-    EXPECT_EQ(estado.configuracion(), 0);
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_0);
     EXPECT_EQ(estado.repintaTodo(), 0);
     EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 0, 0, 639, 395));
     EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 510, 415, 639, 479));
@@ -304,7 +304,7 @@ TEST_F(ComandosModo, ProtocoloYVelocidadDeLaImpresoraSerie) {
         estado.fijaVelocidad(15);
         EXPECT_EQ(ejecuta(c.linea), mensaje(c.mensaje)) << c.linea;
         EXPECT_EQ(estado.velocidad(), 15) << c.linea;
-        EXPECT_EQ(estado.pantalla(), 0) << c.linea;
+        EXPECT_EQ(estado.pantalla(), PANTALLA_CPU) << c.linea;
     }
 }
 
@@ -351,11 +351,11 @@ TEST_F(ComandosModo, TrasLaDemostracionTodoVuelveAlPrincipio) {
     pantalla.imprime("más", 0);
 
     monitor.restableceTrasDemostracion();
-    EXPECT_EQ(estado.configuracion(), 0);
-    EXPECT_EQ(estado.pantalla(), 0);
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_0);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_CPU);
     EXPECT_EQ(estado.velocidad(), 15);
     EXPECT_EQ(estado.modoCronogramas(), 0);
-    EXPECT_EQ(estado.modoEjecucion(), 0);
+    EXPECT_EQ(estado.modoEjecucion(), MODO_LENTO);
     EXPECT_EQ(estado.instruccionCompleta(), 1);
     EXPECT_EQ(registroIP.valor(), 0x2000);
     EXPECT_EQ(pantalla.lineaActual(), 0);

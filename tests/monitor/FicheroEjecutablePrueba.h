@@ -77,7 +77,7 @@ class CarpetaDeTrabajo : public ::testing::Test {
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
         fs::current_path(carpeta_);
-        estado.modoActual() = 3;
+        estado.modoActual() = NIVEL_REGISTROS;
         estado.modoCronogramas() = 0;
     }
     void TearDown() override {

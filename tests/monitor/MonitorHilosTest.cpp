@@ -19,7 +19,7 @@ class MonitorHilos : public ::testing::Test {
   protected:
     void SetUp() override {
         sondas::limpia();
-        tablaElementos.cambiaConfiguracion(0, 1);
+        tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
         ayuda.muestraMonitor();
         pantalla.borra();
         teclado.usaFuente(TeclasFalsas::fuente());
@@ -63,11 +63,11 @@ TEST_F(MonitorHilos, UnaLineaSeEjecutaYSuEcoQuedaEncimaDeLaRespuesta) {
 TEST_F(MonitorHilos, F9CambiaDePantallaYF4NoHaceNada) {
     pulsa({TECLA_F9});
     EXPECT_EQ(monitor.procesaComando(), 0);
-    EXPECT_EQ(estado.pantalla(), 1);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_PERIFERICOS);
     EXPECT_EQ(ayuda.cajaPantalla().valor(), 1);
     pulsa({TECLA_F9});
     EXPECT_EQ(monitor.procesaComando(), 0);
-    EXPECT_EQ(estado.pantalla(), 0);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_CPU);
     EXPECT_EQ(ayuda.cajaPantalla().valor(), 0);
 
     const auto antes = sondas::copia();
