@@ -16,7 +16,10 @@ void ColaDibujo::despacha(const FuncionesDispatchables* funcion, void* parametro
     static const std::thread::id hiloDibujo = std::this_thread::get_id();
     assert(std::this_thread::get_id() == hiloDibujo);
 #endif
-    if (anillo_.estaLleno()) {
+    if (anillo_.estaLleno() && diferidos_ > 0) {
+        realizaPendientes();
+        anillo_.mete(OrdenDibujo{funcion, parametros});
+    } else if (anillo_.estaLleno()) {
         vacia();
         avisaDesbordamiento();
         estado.abortar() = 1;
@@ -25,6 +28,10 @@ void ColaDibujo::despacha(const FuncionesDispatchables* funcion, void* parametro
         anillo_.mete(OrdenDibujo{funcion, parametros});
     }
     if (inmediato_ == 0 && estado.modoCronogramas() == 0) return;
+    realizaPendientes();
+}
+
+void ColaDibujo::realizaPendientes() {
     // A command may empty the ring while it runs (a paced wait on a stop request); the test at
     // the top of each turn then ends the drain.
     while (!anillo_.estaVacio()) {

@@ -7,38 +7,23 @@
 
 constinit RelojPerifericos relojPerifericos;
 
-namespace {
-
-// The devices' drawing inside a count waits in the drawing ring for the main thread's next
-// drawing: the immediate flag is held at 0 while they run and put back after.
-class DibujoDiferido {
-  public:
-    DibujoDiferido() : guardado_(colaDibujo.inmediato()) { colaDibujo.inmediato() = 0; }
-    ~DibujoDiferido() { colaDibujo.inmediato() = guardado_; }
-    DibujoDiferido(const DibujoDiferido&) = delete;
-    DibujoDiferido& operator=(const DibujoDiferido&) = delete;
-
-  private:
-    int guardado_;
-};
-
-} // namespace
-
 void RelojPerifericos::turnoSerie() {
     enganchesMaquina.turnoSerie(PUESTO_USART, PUESTO_IMP_SERIE);
     enganchesMaquina.turnoSerie(PUESTO_IMP_SERIE, PUESTO_USART);
 }
 
+// The serial link's and the devices' drawing inside a count waits in the drawing ring for the
+// main thread's next drawing (ColaDibujo::Diferido), however much one step queues.
 void RelojPerifericos::avanza() {
     ++avances_;
     if (estado.animacionEnCurso() == 0) {
         ++cuenta_;
-        DibujoDiferido diferido;
+        ColaDibujo::Diferido diferido(colaDibujo);
         turnoSerie();
     }
     // The boundary is the fixed count of a period, whatever `periodo` holds.
     if (cuenta_ == CUENTAS_PERIODO) {
-        DibujoDiferido diferido;
+        ColaDibujo::Diferido diferido(colaDibujo);
         cuenta_ = 0;
         enganchesMaquina.avanza(PUESTO_TIMER);
         enganchesMaquina.avanza(estado.configuracion() != CONFIGURACION_4 ? PUESTO_IMP_PARAL

@@ -133,6 +133,32 @@ TEST(ColaDibujo, ConNovecientasNoventaYNueveEsperandoSeDesborda) {
     EXPECT_EQ(Registro::sucesos.back(), "e1");
 }
 
+// While the clock defers the drawing, a full ring performs what waits and keeps the new command;
+// once it stops deferring the overflow rule holds again.
+TEST(ColaDibujo, DiferidoPorElRelojUnAnilloLlenoDibujaLoQueEspera) {
+    colaDibujo.instalaAvisoDesbordamiento(cuentaAviso);
+    {
+        ColaDibujo::Diferido diferido(colaDibujo);
+        EXPECT_EQ(colaDibujo.inmediato(), 0);
+        for (int i = 1; i <= 1500; ++i)
+            registro.encola(i);
+        EXPECT_EQ(Registro::sucesos, ejecutados(1, 999));
+        EXPECT_EQ(colaDibujo.anillo().cuenta(), 501);
+    }
+    EXPECT_EQ(colaDibujo.inmediato(), 1);
+    EXPECT_EQ(avisos, 0);
+    EXPECT_EQ(estado.abortar(), 0);
+    registro.encola(1501);
+    EXPECT_EQ(Registro::sucesos, ejecutados(1, 1501));
+    EXPECT_EQ(Registro::vivos, 0);
+
+    colaDibujo.inmediato() = 0;
+    for (int i = 1; i <= 1000; ++i)
+        registro.encola(i);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(estado.abortar(), 1);
+}
+
 TEST(ColaDibujo, DesbordamientoSinAvisoInstaladoNoImprimeNada) {
     colaDibujo.instalaAvisoDesbordamiento(nullptr);
     colaDibujo.inmediato() = 0;

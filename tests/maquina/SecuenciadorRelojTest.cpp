@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apoyo/BancoProcesador.h"
 #include "grafico/ColaDibujo.h"
+#include "grafico/FuncionesDispatchables.h"
 #include "maquina/RelojPerifericos.h"
 
 namespace {
@@ -104,6 +106,40 @@ TEST_F(RelojDelSecuenciador, CadaPeriodoPasosDeLosDispositivosEnOrden) {
     for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i)
         relojPerifericos.pasoCiclo();
     EXPECT_EQ(pasos, "timer serie f10 pio ");
+}
+
+// A drawing command that records the order in which its records are performed.
+struct Contador final : FuncionesDispatchables {
+    void ejecuta(void* p) const override {
+        orden.push_back(*static_cast<int*>(p));
+        delete static_cast<int*>(p);
+    }
+    void libera(void* p) const override { delete static_cast<int*>(p); }
+    static inline std::vector<int> orden;
+};
+const Contador contador;
+
+// A device that queues more drawing in one period step than the ring holds: everything is drawn,
+// in order, and the run goes on with no overflow message.
+TEST_F(RelojDelSecuenciador, UnPasoQueEncolaMasQueElAnilloNoParaLaEjecucion) {
+    static int avisos = 0;
+    colaDibujo.instalaAvisoDesbordamiento(+[] { ++avisos; });
+    enganchesMaquina.registra(PUESTO_TIMER, {.avanza = +[] {
+                                  for (int i = 0; i < 1500; ++i)
+                                      colaDibujo.despacha(&contador, new int(i));
+                              }});
+    colaDibujo.inmediato() = 1;
+    for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i)
+        estado.pasoCiclo();
+    // What is left waits for the main thread's next drawing, which performs it.
+    EXPECT_FALSE(colaDibujo.anillo().estaVacio());
+    colaDibujo.despacha(&contador, new int(1500));
+    ASSERT_EQ(Contador::orden.size(), 1501u);
+    for (int i = 0; i <= 1500; ++i)
+        ASSERT_EQ(Contador::orden[i], i);
+    EXPECT_EQ(avisos, 0);
+    EXPECT_EQ(estado.abortar(), 0);
+    colaDibujo.instalaAvisoDesbordamiento(nullptr);
 }
 
 TEST_F(RelojDelSecuenciador, DuranteUnaAnimacionNoSeCuenta) {
