@@ -21,6 +21,10 @@ unsigned calculaTamanoImagen(int x1, int y1, int x2, int y2) {
     return bgi::imagesize(x1, y1, x2, y2);
 }
 
+void fijaEstiloTexto(int fuente, int direccion, int tamano) {
+    bgi::settextstyle(fuente, direccion, tamano);
+}
+
 int mideAltoTexto(const char* texto) {
     return bgi::textheight(texto != nullptr ? texto : "");
 }

@@ -11,6 +11,8 @@ int cierraGraficos();
 int leePixel(int x, int y);
 // Bytes of the buffer that SalvaPantalla needs for that rectangle.
 unsigned calculaTamanoImagen(int x1, int y1, int x2, int y2);
+// The text style the measurements below use (drawing commands set their own).
+void fijaEstiloTexto(int fuente, int direccion, int tamano);
 // Height and width of a text, in pixels, in the current text style.
 int mideAltoTexto(const char* texto);
 int mideAnchoTexto(const char* texto);

@@ -10,7 +10,7 @@
 #include "maquina/Memoria.h"
 #include "monitor/ArgumentosFichero.h"
 #include "monitor/Monitor.h"
-#include "monitor/RutaFichero.h"
+#include "grafico/RutaFichero.h"
 
 int ComandosFichero::carga(const char* resto) {
     std::string fichero;

@@ -8,7 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "monitor/RutaFichero.h"
+#include "grafico/RutaFichero.h"
 
 namespace {
 

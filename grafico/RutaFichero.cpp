@@ -1,4 +1,4 @@
-#include "monitor/RutaFichero.h"
+#include "grafico/RutaFichero.h"
 
 #include <cerrno>
 #include <climits>
