@@ -1,0 +1,30 @@
+#include "maquina/Impresora.h"
+
+#include "grafico/Escribe.h"
+#include "grafico/EstadoSimulacion.h"
+#include "maquina/Ventana.h"
+
+void Impresora::pinta() {
+    if (presente_ == 0 || visible_ == 0 || estado.ventanaImpresora() != 0 || estado.modoCronogramas() != 0)
+        return;
+    CajaComposicion::pinta();
+    for (Caja& c : partes_)
+        c.pinta();
+    for (int i = 0; i < 5; ++i)
+        escribe.encola(436, 362 + 2 * i, 0, 2, 0, 5, "-|-");
+}
+
+bool Impresora::ranuraImpresion() {
+    if (cuentaImpresion_ != divisorImpresion_ && divisorImpresion_ != 0) return false;
+    cuentaImpresion_ = 0;
+    return true;
+}
+
+void Impresora::imprimeSiguiente() {
+    if (!pendientes_.estaVacio()) ventana.escribe(pendientes_.saca());
+}
+
+void Impresora::reiniciaAnillo() {
+    pendientes_.limpia();
+    cuentaImpresion_ = 0;
+}

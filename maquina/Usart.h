@@ -1,0 +1,115 @@
+// The serial port: an asynchronous interface with a transmitter (holding and shift registers), a
+// receiver (shift and received-data registers), a control register (bit rate, interrupt enables,
+// RTS, error reset) and a status register. Its one partner is the serial printer, joined by a
+// link simulated bit by bit: the port's TxD to the printer, the printer's transmit line to the
+// port's RxD, the printer's DTR arriving as DSR, and RTS looped back as CTS. The transmitter
+// raises INT3, the receiver INT2. Present in configuration 4; ports 60h to 63h. RTS, CTS and the
+// requests are the port's own state; the arrows only show them. One global object, `usart`.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "grafico/CajaConEtiqueta.h"
+#include "grafico/RegB.h"
+#include "maquina/DispositivoPuertos.h"
+
+struct PlantillaUsart {
+    PlantillaCajaConEtiqueta caja;
+    PlantillaRegB din, dout, ctrl;
+    int lineaTx, lineaRx;
+};
+
+class Usart : public CajaConEtiqueta, public DispositivoPuertos {
+  public:
+    // Bits of the control register.
+    static constexpr uint8_t BIT_ERROR_PARADA = 0x01;
+    static constexpr uint8_t BIT_RAPIDO = 0x02;
+    static constexpr uint8_t BIT_INT_TX = 0x04;
+    static constexpr uint8_t BIT_INT_RX = 0x08;
+    static constexpr uint8_t BIT_RTS = 0x20;
+    static constexpr uint8_t BIT_BORRA_ERRORES = 0x40;
+
+    constexpr explicit Usart(const PlantillaUsart& p)
+        : CajaConEtiqueta(p.caja), din_(p.din), dout_(p.dout), ctrl_(p.ctrl), lineaTx_(p.lineaTx),
+          lineaRx_(p.lineaRx) {}
+    Usart(const Usart&) = delete;
+    Usart& operator=(const Usart&) = delete;
+
+    // r = port AND 3: 0 the received byte (a write sets the received-data register only), 1 the
+    // holding register (a write transmits), 2 the status (a write is the control register), 3
+    // nothing (error code 2). While absent every access sets `codigoError` to 2 and a read
+    // answers 0.
+    uint8_t leePuerto(uint8_t puerto) override;
+    void escribePuerto(uint8_t puerto, uint8_t valor) override;
+
+    // One turn of the link: the level on TxD (1 at rest).
+    int transmiteBit();
+    // One turn of the link: the level of the printer's transmit line.
+    void recibeBit(int nivel);
+    // RTS-CTS (36), TxD (40), the transmitter's INT3 (39) and the receiver's INT2 (38), while
+    // present; then the port's turn comes back.
+    void actualizaLineas();
+    // At the start of a run: the request and RTS arrows lit again from the port's state.
+    void muestraLineas();
+    // A character is still going out; never while absent.
+    int ocupada() const;
+    // RESET, while present: registers, requests, errors and the link's counts 0, the slow rate,
+    // the holding register empty; repainted.
+    void reinicia();
+    // While present, visible, below display level 4 and outside timing-diagram mode: the labelled
+    // box (on full repaints), DIN, DOUT and CTRL.
+    void pinta() override;
+
+    // The status byte: holding register empty (bit 0), data available (1), overrun (2), bad stop
+    // bit when reported (3), CTS (5), DSR (7).
+    uint8_t registroEstado() const;
+    int peticionTx() const { return peticionTx_; }
+    int peticionRx() const { return peticionRx_; }
+    int rts() const { return rts_; }
+    int divisor() const { return divisor_; }
+    int txd() const { return txd_; }
+    const RegB& din() const { return din_; }
+    const RegB& dout() const { return dout_; }
+    const RegB& ctrl() const { return ctrl_; }
+
+  private:
+    void transmite(uint8_t valor);
+    void control(uint8_t valor);
+    void levantaTx();
+    void levantaRx();
+    void retiraTx();
+    void retiraRx();
+    // The next byte into the shift register; the transmitter interrupt when enabled, CTS is up
+    // and the request is not already up.
+    void cargaDesplazamiento();
+    void fijaRts(int rts);
+    // The TxD arrow lit and put out again.
+    static void destella();
+    void repinta(RegB& caja);
+
+    RegB din_;
+    RegB dout_;
+    RegB ctrl_;
+    uint8_t datoRecibido_ = 0;
+    uint8_t datoTransmitir_ = 0;
+    int transmitiendo_ = 0;
+    int lineaTx_;
+    int lineaRx_;
+    int errorParada_ = 0;
+    int errorSobrescritura_ = 0;
+    int cuentaTx_ = 0;
+    int cuentaRx_ = 0;
+    int bitTx_ = 0;
+    int bitRx_ = 0;
+    int divisor_ = 3;
+    int datoDisponible_ = 0;
+    int transmisorVacio_ = 1;
+    int peticionTx_ = 0;
+    int peticionRx_ = 0;
+    int rts_ = 0;
+    int txd_ = 0;
+};
+
+extern Usart usart;
