@@ -43,15 +43,15 @@ void Registrador::reinicia() {
     primerCiclo = ultimoCiclo = cicloActual = 0;
     muestras.limpia();
     situacion = SITUACION_INACTIVO;
-    pantallaMuestra = 0;
-    configuracion = 0;
+    pantallaMuestra = PANTALLA_CPU;
+    configuracion = CONFIGURACION_0;
     retardoCiclo = 0;
     ventanaIniciada = 0;
     std::fill(std::begin(instruccion), std::end(instruccion), '\0');
     fichero_.clear();
     pendiente_ = false;
     instruccionPendiente_ = false;
-    calculaMascaraModo(0);
+    calculaMascaraModo(MODO_LENTO);
     calculaMascaraConfiguracion();
     seleccionaDefinidas(seleccion);
     seleccionaBuses(BUS_COMPRIMIDO, BUS_COMPRIMIDO, BUS_COMPRIMIDO, BUS_COMPRIMIDO, BUS_COMPRIMIDO);
@@ -137,7 +137,7 @@ void Registrador::actualizaInstruccion(const LineasControl& lineas) {
     if (estado.muestraInstruccion() != 1) return;
     // A fast run outside timing-diagram mode paints nothing while it goes: the box shows the
     // last text once the run has ended.
-    if (estado.modoCronogramas() == 0 && estado.modoActual() == 4) {
+    if (estado.modoCronogramas() == 0 && estado.modoActual() == NIVEL_NINGUNO) {
         instruccionPendiente_ = true;
         return;
     }
@@ -271,7 +271,8 @@ void Registrador::iniciaVentana() {
 }
 
 int Registrador::compruebaModo() const {
-    if (estado.instruccionCompleta() == 0 && estado.modoActual() == 3 && estado.modoEjecucion() == 3) {
+    if (estado.instruccionCompleta() == 0 && estado.modoActual() == NIVEL_REGISTROS &&
+        estado.modoEjecucion() == MODO_REGISTROS) {
         vistaCronograma.dibujaMarca(cicloActual, primerCiclo, COLOR_SIN_DIBUJAR);
         return 0;
     }

@@ -58,21 +58,21 @@ constinit const MapaLineas mapaLineas = aplana(filasMapa);
 // clang-format off
 const FilaMascaraConfiguracion mascarasConfiguracion[6] = {
     // screen, configuration   signals cleared
-    {0, NINGUNA, {{30, 84}, FIN_TRAMOS}},
-    {1, 0,       {{29, 29}, {33, 33}, {36, 39}, {58, 79}, {82, 83}, FIN_TRAMOS}},
-    {1, 1,       {{29, 29}, {33, 33}, {36, 67}, {82, 83}, FIN_TRAMOS}},
-    {1, 2,       {{29, 29}, {33, 33}, {36, 67}, {83, 83}, FIN_TRAMOS}},
-    {1, 3,       {{29, 29}, {36, 57}, {82, 82}, FIN_TRAMOS}},
-    {1, 4,       {{29, 29}, {33, 33}, {40, 79}, FIN_TRAMOS}},
+    {PANTALLA_CPU,         NINGUNA,         {{30, 84}, FIN_TRAMOS}},
+    {PANTALLA_PERIFERICOS, CONFIGURACION_0, {{29, 29}, {33, 33}, {36, 39}, {58, 79}, {82, 83}, FIN_TRAMOS}},
+    {PANTALLA_PERIFERICOS, CONFIGURACION_1, {{29, 29}, {33, 33}, {36, 67}, {82, 83}, FIN_TRAMOS}},
+    {PANTALLA_PERIFERICOS, CONFIGURACION_2, {{29, 29}, {33, 33}, {36, 67}, {83, 83}, FIN_TRAMOS}},
+    {PANTALLA_PERIFERICOS, CONFIGURACION_3, {{29, 29}, {36, 57}, {82, 82}, FIN_TRAMOS}},
+    {PANTALLA_PERIFERICOS, CONFIGURACION_4, {{29, 29}, {33, 33}, {40, 79}, FIN_TRAMOS}},
 };
 
 const FilaMascaraModo mascarasModo[5] = {
     // mode   signals cleared
-    {0, {FIN_TRAMOS}},
-    {1, {{0, 33}, FIN_TRAMOS}},
-    {2, {{0, 35}, {64, 65}, {80, 81}, {84, 84}, FIN_TRAMOS}},
-    {3, {{0, 84}, FIN_TRAMOS}},
-    {4, {{0, 84}, FIN_TRAMOS}},
+    {MODO_LENTO,       {FIN_TRAMOS}},
+    {MODO_PERIFERICOS, {{0, 33}, FIN_TRAMOS}},
+    {MODO_LINEAS,      {{0, 35}, {64, 65}, {80, 81}, {84, 84}, FIN_TRAMOS}},
+    {MODO_REGISTROS,   {{0, 84}, FIN_TRAMOS}},
+    {MODO_RAPIDO,      {{0, 84}, FIN_TRAMOS}},
 };
 // clang-format on
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "cronogramas/ConjuntoSenales.h"
+#include "grafico/EstadoSimulacion.h"
 
 namespace datosRegistrador {
 
-constexpr int NUMERO_CONFIGURACIONES = 5;
 constexpr int NUMERO_LINEAS = 64;
 constexpr int NINGUNA = -1;
 
