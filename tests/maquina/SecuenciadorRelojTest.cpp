@@ -130,7 +130,7 @@ TEST_F(RelojDelSecuenciador, UnPasoQueEncolaMasQueElAnilloNoParaLaEjecucion) {
                               }});
     colaDibujo.inmediato() = 1;
     for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i)
-        estado.pasoCiclo();
+        relojPerifericos.pasoCiclo();
     // What is left waits for the main thread's next drawing, which performs it.
     EXPECT_FALSE(colaDibujo.anillo().estaVacio());
     colaDibujo.despacha(&contador, new int(1500));
