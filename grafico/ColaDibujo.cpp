@@ -2,13 +2,15 @@
 
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/FuncionesDispatchables.h"
+#include "grafico/Pantalla.h"
 
 #ifndef NDEBUG
 #include <cassert>
 #include <thread>
 #endif
 
-constinit ColaDibujo colaDibujo;
+// An overflow is announced on the console.
+constinit ColaDibujo colaDibujo{Pantalla::avisaDesbordamientoCola};
 
 void ColaDibujo::despacha(const FuncionesDispatchables* funcion, void* parametros) {
 #ifndef NDEBUG

@@ -19,6 +19,8 @@ class ColaDibujo {
     static const char* const LINEAS_DESBORDAMIENTO[2];
 
     constexpr ColaDibujo() = default;
+    // With the overflow notice already in place (the program's queue).
+    constexpr explicit ColaDibujo(AvisoDesbordamiento aviso) : aviso_(aviso) {}
     ColaDibujo(const ColaDibujo&) = delete;
     ColaDibujo& operator=(const ColaDibujo&) = delete;
 

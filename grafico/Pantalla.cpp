@@ -5,19 +5,10 @@
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/TextoUtf8.h"
 
-namespace {
-
-// The drawing queue announces an overflow on the console: its two lines in the current colour.
-void avisaDesbordamientoEnConsola() {
+void Pantalla::avisaDesbordamientoCola() {
     pantalla.imprime(ColaDibujo::LINEAS_DESBORDAMIENTO[0], 0);
     pantalla.imprime(ColaDibujo::LINEAS_DESBORDAMIENTO[1], 0);
 }
-
-// The queue is constant-initialised, so the hook can be installed by this file's initialiser
-// whatever the order in which the files' globals are built.
-const bool avisoInstalado = (colaDibujo.instalaAvisoDesbordamiento(avisaDesbordamientoEnConsola), true);
-
-} // namespace
 
 Pantalla::Banda Pantalla::banda(int i) const {
     const int x = marco_.x();

@@ -21,6 +21,9 @@ inline void pantallaSinSitio() {}
 
 class Pantalla : public Caja {
   public:
+    // The drawing queue's overflow notice: its two lines on the console, in the current colour.
+    static void avisaDesbordamientoCola();
+
     static constexpr int MAX_LINEAS = 6;
     static constexpr int MAX_CARACTERES = 60;
     // A UTF-8 character takes at most 4 bytes.

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "grafico/EstadoSimulacion.h"
-#include "maquina/EnganchesMaquina.h"
 
 namespace {
 
@@ -24,12 +23,6 @@ Mnemonico busca(std::span<const Decodificador::FilaSegunda> tabla, uint8_t codig
             return {f.texto, true, false};
     return desconocido;
 }
-
-// The run's "????" between instructions reaches the box through the machine's hooks.
-const bool enganchado = [] {
-    enganchesMaquina.instalaDecodificador([](const char* texto) { decodificador.fijaTexto(texto); });
-    return true;
-}();
 
 } // namespace
 

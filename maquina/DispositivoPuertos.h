@@ -3,8 +3,8 @@
 // that the configuration leaves out, or a port of its range at which it has no register, answers
 // a read with 0, sets `codigoError` to 2 and changes nothing; that is the device's own business.
 //
-// A device adds itself to the map with a `RegistroPuertos` (MapaPuertos.h) placed in the file
-// that defines its global object, so the registration is linked whenever the device is.
+// Which object answers each device's block of ports is a row of the registry
+// (EnganchesMaquinaDatos.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,12 @@
-// Where the devices, the decoder box and the timing-diagram recorder plug into the CPU's run and
-// the peripheral clock. Each device has a fixed place, in the order in which the devices write
-// their control lines after every micro-operation; a device joins by filling its place with the
-// operations it has (a `RegistroDispositivo` beside its global object, or a row of the starting
-// table in EnganchesMaquinaDatos.cpp); an empty operation is skipped. The interrupt controller is
-// wired in the starting table.
+// Where the devices, the decoder box and the timing-diagram recorder plug into the CPU's run, the
+// peripheral clock and the RESET command. Each device has a fixed place, in the order in which
+// the devices write their control lines after every micro-operation, and fills it with the
+// operations it has; an empty operation is skipped. Every place, the port map's device blocks,
+// the decoder's and the recorder's hooks and the RESET order are the rows of one registry,
+// EnganchesMaquinaDatos.cpp; nothing registers itself from a static initialiser.
 //
-// The table holds plain function pointers and is constant-initialised, so that a device may join
-// from any file's static initialiser and the CPU's hot loop pays one pointer test per call.
-// Main thread only.
+// The table holds plain function pointers and is constant-initialised, so that no start-up order
+// matters and the CPU's hot loop pays one pointer test per call. Main thread only.
 #pragma once
 
 #include "maquina/LineasControl.h"
@@ -52,13 +51,24 @@ struct EngancheDispositivo {
     // `Dma::habilitado`), and the step of its transfer (`Dma::estado`).
     int (*pideBus)() = nullptr;
     int (*pasoTransferencia)() = nullptr;
+    // The monitor's RESET: the device's `reinicia`, in the order of ORDEN_REINICIO.
+    void (*reinicia)() = nullptr;
 };
 
 class EnganchesMaquina {
   public:
+    using TomaMuestra = void (*)(const LineasControl& lineas);
+    using FijaTexto = void (*)(const char* texto);
+
+    // The devices that RESET resets, in the order it resets them.
+    static constexpr int NUMERO_REINICIOS = 10;
+    static const PuestoDispositivo ORDEN_REINICIO[NUMERO_REINICIOS];
+
     constexpr EnganchesMaquina() = default;
-    // The starting table: one row per place.
-    constexpr explicit EnganchesMaquina(const EngancheDispositivo (&filas)[NUMERO_PUESTOS]) {
+    // The registry: one row per place, the decoder box's hook and the recorder's.
+    constexpr EnganchesMaquina(const EngancheDispositivo (&filas)[NUMERO_PUESTOS],
+                               FijaTexto textoDecodificador, TomaMuestra muestreo)
+        : tomaMuestra_(muestreo), fijaTextoDecodificador_(textoDecodificador) {
         for (int i = 0; i < NUMERO_PUESTOS; ++i)
             dispositivos_[i] = filas[i];
     }
@@ -66,7 +76,7 @@ class EnganchesMaquina {
     EnganchesMaquina& operator=(const EnganchesMaquina&) = delete;
 
     const EngancheDispositivo& dispositivo(PuestoDispositivo p) const { return dispositivos_[p]; }
-    // A device takes its place; a later call for the same place replaces the earlier one.
+    // Another device at a place (tests put stand-ins there); it replaces the registry's row.
     void registra(PuestoDispositivo p, const EngancheDispositivo& e) { dispositivos_[p] = e; }
 
     // Every device's lines, in the order of the places.
@@ -107,17 +117,20 @@ class EnganchesMaquina {
         if (dispositivos_[receptor].recibeBit != nullptr) dispositivos_[receptor].recibeBit(nivel);
     }
 
+    // RESET: every device's `reinicia`, in the order of ORDEN_REINICIO.
+    void reiniciaDispositivos() const {
+        for (PuestoDispositivo p : ORDEN_REINICIO)
+            if (dispositivos_[p].reinicia != nullptr) dispositivos_[p].reinicia();
+    }
+
     // The timing-diagram recorder: one sample, a copy of the line set, after every micro-operation
-    // (`Registrador::tomaMuestra` on `registrador`).
-    using TomaMuestra = void (*)(const LineasControl& lineas);
+    // (`Registrador::tomaMuestra` on `registrador`). Tests put a sampler of their own.
     void instalaRegistrador(TomaMuestra f) { tomaMuestra_ = f; }
     void tomaMuestra(const LineasControl& lineas) const {
         if (tomaMuestra_ != nullptr) tomaMuestra_(lineas);
     }
 
     // The decoder box's text (`Decodificador::fijaTexto` on `decodificador`).
-    using FijaTexto = void (*)(const char* texto);
-    void instalaDecodificador(FijaTexto f) { fijaTextoDecodificador_ = f; }
     void fijaTextoDecodificador(const char* texto) const {
         if (fijaTextoDecodificador_ != nullptr) fijaTextoDecodificador_(texto);
     }
@@ -129,10 +142,3 @@ class EnganchesMaquina {
 };
 
 extern EnganchesMaquina enganchesMaquina;
-
-// Puts a device at its place when it is built. Define one beside the device's global object.
-struct RegistroDispositivo {
-    RegistroDispositivo(PuestoDispositivo p, const EngancheDispositivo& e) {
-        enganchesMaquina.registra(p, e);
-    }
-};

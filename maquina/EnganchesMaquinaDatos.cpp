@@ -1,27 +1,70 @@
-// The starting table of the places: the devices that are in the program from the start. The
-// others take their place with a RegistroDispositivo beside their global object.
+// The registry of the machine: every device's place, the port map's device blocks, the decoder
+// box's and the recorder's hooks, and the order of RESET. A device joins the program here and
+// nowhere else.
+#include "maquina/Decodificador.h"
 #include "maquina/EnganchesMaquina.h"
+#include "maquina/F10.h"
+#include "maquina/Leds.h"
+#include "maquina/MapaPuertos.h"
+#include "maquina/Mswitchs.h"
 #include "maquina/Pic.h"
+#include "maquina/Pio.h"
+#include "maquina/Timer.h"
 
 namespace {
 
+// The places, in the order in which the lines are rebuilt after every micro-operation. The F10
+// button, the timer, the LEDs, the micro-switches and the parallel port are so far reset through
+// here only: their run operations join their rows when they are wired into the run. The other
+// devices are not part of the program yet.
 // clang-format off
-constexpr EngancheDispositivo filasIniciales[NUMERO_PUESTOS] = {
-    {}, // botonF10
+constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
+    // botonF10
+    {.reinicia = +[] { botonF10.reinicia(); }},
+    // pic
     {.actualizaLineas = +[] { pic.actualizaLineas(); },
-     .muestraLineas = +[] { pic.muestraLineas(); }},
-    {}, // timer
-    {}, // leds
-    {}, // mswitchs
-    {}, // pio
+     .muestraLineas = +[] { pic.muestraLineas(); },
+     .reinicia = +[] { pic.reinicia(); }},
+    // timer
+    {.reinicia = +[] { timer.reinicia(); }},
+    // leds
+    {.reinicia = +[] { leds.reinicia(); }},
+    // mswitchs
+    {.reinicia = +[] { mswitchs.reinicia(); }},
+    // pio
+    {.reinicia = +[] { pio.reinicia(); }},
     {}, // impParal
     {}, // hand
     {}, // dma
     {}, // usart
     {}, // impSerie
 };
+
+// The object that answers each block of the port map, in the map's order.
+constexpr DispositivoPuertos* bloquesPuertos[MapaPuertos::NUMERO_DISPOSITIVOS] = {
+    &pic,    // 20h to 2Fh
+    nullptr, // 50h to 57h, dma
+    nullptr, // 30h to 33h, pio
+    nullptr, // 60h to 63h, usart
+    nullptr, // 10h to 11h, timer
+    nullptr, // 40h to 41h, hand
+};
 // clang-format on
+
+// The run's "????" between instructions reaches the decoder box.
+constexpr EnganchesMaquina::FijaTexto textoDecodificador = [](const char* texto) {
+    decodificador.fijaTexto(texto);
+};
+
+// The timing-diagram recorder is not part of the program yet: no sample is taken.
+constexpr EnganchesMaquina::TomaMuestra muestraRegistrador = nullptr;
 
 } // namespace
 
-constinit EnganchesMaquina enganchesMaquina{filasIniciales};
+const PuestoDispositivo EnganchesMaquina::ORDEN_REINICIO[NUMERO_REINICIOS] = {
+    PUESTO_TIMER, PUESTO_PIC,   PUESTO_PIO, PUESTO_MSWITCHS,  PUESTO_LEDS,
+    PUESTO_HAND,  PUESTO_USART, PUESTO_DMA, PUESTO_IMP_PARAL, PUESTO_IMP_SERIE,
+};
+
+constinit EnganchesMaquina enganchesMaquina{filas, textoDecodificador, muestraRegistrador};
+constinit MapaPuertos mapaPuertos{bloquesPuertos};

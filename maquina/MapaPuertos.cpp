@@ -2,8 +2,6 @@
 
 #include "grafico/EstadoSimulacion.h"
 
-constinit MapaPuertos mapaPuertos;
-
 DispositivoMapa MapaPuertos::dispositivo(uint8_t puerto) {
     for (int d = 0; d < NUMERO_DISPOSITIVOS; ++d)
         if ((puerto & rangos[d].mascara) == rangos[d].valor) return static_cast<DispositivoMapa>(d);

@@ -1,7 +1,7 @@
 // The port map: which device answers each of the 256 I/O ports, and the one road by which a port
 // is read or written, for the CPU's IN and OUT and for the monitor's I and O commands. The decode
-// tests the port byte against the devices' masks in a fixed order; the devices register
-// themselves at their place. Main thread only.
+// tests the port byte against the devices' masks in a fixed order; which object answers each
+// device's block is a row of the registry (EnganchesMaquinaDatos.cpp). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,12 @@ class MapaPuertos {
     static const RangoPuertos rangos[NUMERO_DISPOSITIVOS];
 
     constexpr MapaPuertos() = default;
+    // The registry's rows: the object of each device of the map, in the map's order (null for a
+    // device not part of the program).
+    constexpr explicit MapaPuertos(DispositivoPuertos* const (&dispositivos)[NUMERO_DISPOSITIVOS]) {
+        for (int d = 0; d < NUMERO_DISPOSITIVOS; ++d)
+            dispositivos_[d] = dispositivos[d];
+    }
     MapaPuertos(const MapaPuertos&) = delete;
     MapaPuertos& operator=(const MapaPuertos&) = delete;
 
@@ -55,8 +61,7 @@ class MapaPuertos {
     // Whether the device is wired in the configuration (0 to 4); false for no device.
     static bool cableado(DispositivoMapa d, int configuracion);
 
-    // A device puts itself at its place of the map; a later registration at the same place
-    // replaces the earlier one.
+    // Another object at a device's place of the map (tests put stand-ins there).
     void registra(DispositivoMapa d, DispositivoPuertos& puertos);
     // The device registered at the place, or null while none is.
     DispositivoPuertos* registrado(DispositivoMapa d) const;
@@ -75,8 +80,3 @@ class MapaPuertos {
 };
 
 extern MapaPuertos mapaPuertos;
-
-// Registers a device in the map when it is built. Define one beside the device's global object.
-struct RegistroPuertos {
-    RegistroPuertos(DispositivoMapa d, DispositivoPuertos& puertos) { mapaPuertos.registra(d, puertos); }
-};

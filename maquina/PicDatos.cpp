@@ -1,6 +1,5 @@
 // The interrupt controller's picture on the peripherals screen: its box and the seven register
 // boxes, one row per element; the global object built from them, and its place in the port map.
-#include "maquina/MapaPuertos.h"
 #include "maquina/Pic.h"
 
 namespace {
@@ -39,6 +38,3 @@ constexpr PlantillaPic plantillaPic = {
 } // namespace
 
 constinit Pic pic{plantillaPic};
-
-// The controller answers the ports 20h to 2Fh.
-const RegistroPuertos registroPuertosPic{DISPOSITIVO_PIC, pic};

@@ -2,6 +2,8 @@
 // by display level and screen.
 #include <gtest/gtest.h>
 
+#include "apoyo/DispositivosReiniciados.h"
+
 #include "grafico/ColaDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBuses.h"
@@ -16,12 +18,11 @@ bool linea30() {
     return lineasControl.prueba(LINEA_INT0) != 0;
 }
 
-class BotonF10 : public ::testing::Test {
+class BotonF10 : public DispositivosReiniciados {
   protected:
     void SetUp() override {
-        estado.modoActual() = NIVEL_NINGUNO;
+        DispositivosReiniciados::SetUp();
         estado.modoCronogramas() = 0;
-        pic.reinicia();
     }
 };
 

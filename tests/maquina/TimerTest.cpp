@@ -3,6 +3,8 @@
 // highlights that each period lights and puts out.
 #include <gtest/gtest.h>
 
+#include "apoyo/DispositivosReiniciados.h"
+
 #include <vector>
 
 #include "grafico/EstadoSimulacion.h"
@@ -15,12 +17,10 @@
 namespace {
 
 // At display level 4 nothing is drawn, so these tests run without a page.
-class TimerModelo : public ::testing::Test {
+class TimerModelo : public DispositivosReiniciados {
   protected:
     void SetUp() override {
-        estado.modoActual() = NIVEL_NINGUNO;
-        timer.reinicia();
-        pic.reinicia();
+        DispositivosReiniciados::SetUp();
         pic.escribePuerto(0x21, 0xFD); // INT1 unmasked
     }
     static bool peticion() { return (pic.leePuerto(0x22) & 0x02) != 0; }
