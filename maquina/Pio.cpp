@@ -10,8 +10,8 @@
 namespace {
 
 // The wiring of the two configurations that have the port.
-constexpr int CON_LEDS_E_INTERRUPTORES = 0;
-constexpr int CON_IMPRESORA = 1;
+constexpr int CON_LEDS_E_INTERRUPTORES = CONFIGURACION_0;
+constexpr int CON_IMPRESORA = CONFIGURACION_1;
 
 constexpr uint8_t BIT_BUSY = 1 << 0;
 constexpr uint8_t BIT_STROBE = 1 << 1;
@@ -146,9 +146,7 @@ void Pio::reinicia() {
 }
 
 void Pio::pinta() {
-    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO ||
-        estado.modoCronogramas() != 0)
-        return;
+    if (!registrosVisibles(*this)) return;
     CajaConEtiqueta::pinta();
     ca_.pinta();
     pa_.pinta();
@@ -157,8 +155,6 @@ void Pio::pinta() {
 }
 
 void Pio::repinta(RegB& caja) {
-    if (presente_ == 0 || visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO ||
-        estado.modoCronogramas() != 0)
-        return;
+    if (!registrosVisibles(*this)) return;
     caja.pinta();
 }

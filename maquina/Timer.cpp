@@ -54,13 +54,13 @@ void Timer::reinicia() {
 }
 
 void Timer::pinta() {
-    if (visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO || estado.modoCronogramas() != 0) return;
+    if (!registrosVisibles(*this)) return;
     CajaConEtiqueta::pinta();
     cont_.pinta();
     comp_.pinta();
 }
 
 void Timer::repinta(RegB& caja) {
-    if (visible_ == 0 || estado.modoActual() == NIVEL_NINGUNO || estado.modoCronogramas() != 0) return;
+    if (!registrosVisibles(*this)) return;
     caja.pinta();
 }
