@@ -12,6 +12,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "grafico/Graficos.h"
+
 // What a hot key asks the main thread to do.
 enum class AccionBuzon : unsigned char {
     // Toggle micro-switch n (the argument, 0 to 7).
@@ -82,4 +84,16 @@ extern BuzonTeclas buzonTeclas;
 // The main thread's fixed point: runs the pending hot-key actions, if any.
 inline void ejecutaBuzon() {
     if (!buzonTeclas.vacio()) buzonTeclas.ejecuta();
+}
+
+// The same at one poll of a wait that only a key ends (the HLT wait, a stepping wait): the kit is
+// told that the program is held there, and told otherwise while an action is still to run. The
+// notice comes before the look at the mailbox, so that an action posted meanwhile always
+// withdraws it (the keyboard thread withdraws it after each key it acts on).
+inline void ejecutaBuzonEnEspera() {
+    avisaDetenido(true);
+    if (!buzonTeclas.vacio()) {
+        avisaDetenido(false);
+        buzonTeclas.ejecuta();
+    }
 }

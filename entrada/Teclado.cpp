@@ -43,10 +43,14 @@ void Teclado::ejecutaHilo() {
     // The key that wakes the loop for detiene is handled like any other and never read.
     while (parado_ == 0) {
         const int tecla = fuente_.lee();
-        if (teclasDirectas_ == 0)
+        if (teclasDirectas_ == 0) {
             cola_->mete(tecla);
-        else
+        } else {
             atiendeTeclaDirecta(tecla);
+            // The key is acted on: a wait that only a key ends polls again before it counts as
+            // held.
+            avisaDetenido(false);
+        }
     }
 }
 

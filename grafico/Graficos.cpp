@@ -53,6 +53,10 @@ void avisaOcioso(bool ocioso) {
     bgi::avisaOcioso(ocioso);
 }
 
+void avisaDetenido(bool detenido) {
+    bgi::avisaDetenido(detenido);
+}
+
 bool alternaPantallaCompleta() {
     return bgi::conmutaPantallaCompleta();
 }

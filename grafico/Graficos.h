@@ -24,5 +24,8 @@ int despiertaTeclado();
 // Tells the kit whether the program now idles waiting for a key (true) or has a key on its way
 // (false); the key queue calls it under its own lock.
 void avisaOcioso(bool ocioso);
+// Tells the kit whether a running program is now held in a wait that only a key ends (true, at
+// each poll of that wait) or not (false: the wait ends, or a hot key has been acted on).
+void avisaDetenido(bool detenido);
 // Window to full screen or back. Answers true.
 bool alternaPantallaCompleta();

@@ -10,6 +10,7 @@
 #include "entrada/BuzonTeclas.h"
 #include "grafico/Espera.h"
 #include "grafico/EstadoSimulacion.h"
+#include "grafico/Graficos.h"
 #include "grafico/Pantalla.h"
 #include "grafico/Tablero.h"
 #include "grafico/Utilidades.h"
@@ -589,9 +590,11 @@ void Procesador::esperaHlt() {
     // F10 can raise a request.
     while (pic.intr() == 0 && estado.abortar() == 0) {
         ::espera.encola();
-        ejecutaBuzon();
+        ejecutaBuzonEnEspera();
+        if (pic.intr() != 0 || estado.abortar() != 0) break;
         retarda(1);
     }
+    avisaDetenido(false);
 }
 
 void Procesador::banderaI(bool activa) {

@@ -9,6 +9,7 @@
 #include "grafico/Ayuda.h"
 #include "grafico/Espera.h"
 #include "grafico/EstadoSimulacion.h"
+#include "grafico/Graficos.h"
 #include "grafico/Pantalla.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
@@ -179,10 +180,12 @@ void Procesador::terminaEjecucion() {
 // ---- The sequencer -------------------------------------------------------------------------------
 
 void Procesador::esperaContinuacion(std::atomic<int>& continua) {
-    while (continua.load() == 0 && estado.abortar() == 0) {
-        ejecutaBuzon();
+    for (;;) {
+        ejecutaBuzonEnEspera();
+        if (continua.load() != 0 || estado.abortar() != 0) break;
         retarda(1);
     }
+    avisaDetenido(false);
 }
 
 void Procesador::cabeceraFase() {
