@@ -59,9 +59,9 @@ BENCHMARK(BM_TransferenciaVelocidad31);
 
 void nivel4() {
     colaDibujo.inmediato() = 1;
-    estado.modoActual() = 4;
-    estado.pantalla() = 0;
-    estado.configuracion() = 0;
+    estado.modoActual() = NIVEL_NINGUNO;
+    estado.pantalla() = PANTALLA_CPU;
+    estado.configuracion() = CONFIGURACION_0;
 }
 
 void BM_CablesDeLaCpuNivel4(benchmark::State& s) {

@@ -1,5 +1,6 @@
 #include "grafico/Ayuda.h"
 
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 
@@ -9,11 +10,10 @@ constexpr int SOLIDA = 1;
 // Font 2, horizontal, size 4, white: the panel's words and the help texts.
 constexpr int FUENTE = 2;
 constexpr int TAMANO = 4;
-constexpr int BLANCO = 15;
 
 // The mode field inside the panel and the letters of each mode.
 constexpr int CAMPO_MODO[4] = {578, 439, 609, 448};
-constexpr int COLOR_CAMPO_MODO = 8;
+constexpr int COLOR_CAMPO_MODO = GRIS_OSCURO;
 constexpr int X_MODO = 591;
 constexpr int Y_MODO = 437;
 
@@ -30,14 +30,14 @@ constexpr Lampara LAMPARA_DISPARO = {
     "dis", 520, 422, {540, 426, 547, 433}, {541, 427, 546, 432}, {517, 421, 551, 434}};
 constexpr Lampara LAMPARA_FIN = {
     "fin", 605, 422, {594, 426, 601, 433}, {595, 427, 600, 432}, {590, 421, 623, 434}};
-constexpr int COLOR_CONTORNO_LAMPARA = 8;
+constexpr int COLOR_CONTORNO_LAMPARA = GRIS_OSCURO;
 constexpr int LAMPARA_ENCENDIDA = 10;
 constexpr int LAMPARA_APAGADA = 1;
-constexpr int FONDO_PANEL = 1;
+constexpr int FONDO_PANEL = AZUL;
 
 // The help band and where its texts start.
 constexpr int BANDA[4] = {5, 470, 635, 479};
-constexpr int COLOR_BANDA = 1;
+constexpr int COLOR_BANDA = AZUL;
 constexpr int X_AYUDA = 8;
 constexpr int X_AYUDA_DERECHA = 500;
 constexpr int Y_AYUDA = 469;

@@ -1,5 +1,6 @@
 #include "grafico/Barra.h"
 
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 
 void Barra::pinta() const {
@@ -7,6 +8,6 @@ void Barra::pinta() const {
 }
 
 void Barra::recuadra() const {
-    rectangulo.encola(x_ + 1, y_ + 1, x_ + ancho_ - 1, y_ + alto_ - 1, 4);
-    rectangulo.encola(x_, y_, x_ + ancho_, y_ + alto_, 4);
+    rectangulo.encola(x_ + 1, y_ + 1, x_ + ancho_ - 1, y_ + alto_ - 1, ROJO);
+    rectangulo.encola(x_, y_, x_ + ancho_, y_ + alto_, ROJO);
 }

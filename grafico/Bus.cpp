@@ -3,15 +3,13 @@
 #include "grafico/CaminoContorno.h"
 #include "grafico/CaminoRelleno.h"
 #include "grafico/CaminoTramo.h"
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Graficos.h"
 
 namespace {
 
-constexpr int NEGRO = 0;
-constexpr int ROJO = 4;
-constexpr int ROJO_CLARO = 12;
 constexpr int SOLIDA = 1;
 
 // Half-sizes of a junction box: (x - 4, y - 5) to (x + 4, y + 5).

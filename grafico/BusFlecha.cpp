@@ -1,16 +1,13 @@
 #include "grafico/BusFlecha.h"
 
 #include "grafico/CaminoTrazo.h"
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Graficos.h"
 
 namespace {
 
-constexpr int NEGRO = 0;
-constexpr int ROJO = 4;
-constexpr int MARRON = 6;
-constexpr int ROJO_CLARO = 12;
 constexpr int SOLIDA = 1;
 
 // The most crossings whose colours an idle paint remembers; the machine's arrows have 2 at most.

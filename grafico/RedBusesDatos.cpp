@@ -4,17 +4,11 @@
 
 #include "grafico/CaminoTramo.h"
 #include "grafico/Caminos.h"
+#include "grafico/Mascaras.h"
 
 #include <initializer_list>
 
-namespace {
-
-// Configurations and screens as bit masks.
-constexpr uint32_t C0 = 1u << 0, C1 = 1u << 1, C2 = 1u << 2, C3 = 1u << 3, C4 = 1u << 4;
-constexpr uint32_t TODAS = C0 | C1 | C2 | C3 | C4;
-constexpr uint32_t P0 = 1u << 0, P1 = 1u << 1, AMBAS = P0 | P1;
-
-} // namespace
+using namespace mascaras;
 
 // Each wire with its role; for the board wires, which are shown on both screens, the role on
 // screen 0 and then on screen 1.

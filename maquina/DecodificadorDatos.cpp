@@ -2,13 +2,14 @@
 // constant-initialised from the screen-0 template.
 #include "maquina/Decodificador.h"
 
+#include "grafico/Colores.h"
+
 namespace {
 
 constexpr int SOLIDA = 1;
 constexpr int ENTRELAZADA = 9;
 constexpr int HORIZONTAL = 0;
 constexpr int FUENTE = 2;
-constexpr int BLANCO = 15;
 constexpr int CUALQUIERA = Decodificador::CUALQUIER_REG;
 
 // A flat box without shadow in pattern 1: position, size, fill, border and number of frames.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "grafico/Colores.h"
+
 // A micro-program template: codes ended by 0 and their arguments. Each is stored once, writable,
 // and shared by every instruction that uses it: a phase patches the slots it depends on before
 // running it, and the patch stays until the next phase changes it.
@@ -55,7 +57,7 @@ extern const char* const FASE_DMA;
 extern const char* const TEXTO_BORRA_I;   // "0 -> I"
 extern const char* const TEXTO_ACTIVA_I;  // "1 -> I"
 extern const char* const TEXTO_RESERVADA; // the reserved service, colour 12
-constexpr int COLOR_RESERVADA = 12;
+constexpr int COLOR_RESERVADA = ROJO_CLARO;
 extern const char* const TEXTO_TRAS_RESERVADA; // " ", colour 15
 // INT 7's lines, in the console's width.
 constexpr int LONGITUD_LINEA_INT7 = 60;

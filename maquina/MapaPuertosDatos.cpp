@@ -1,17 +1,9 @@
 // The port map's rows, in the order their masks are tested; the ranges do not overlap.
+#include "grafico/Mascaras.h"
 #include "maquina/LineasControl.h"
 #include "maquina/MapaPuertos.h"
 
-namespace {
-
-constexpr uint8_t C0 = 1 << 0;
-constexpr uint8_t C1 = 1 << 1;
-constexpr uint8_t C2 = 1 << 2;
-constexpr uint8_t C3 = 1 << 3;
-constexpr uint8_t C4 = 1 << 4;
-constexpr uint8_t TODAS = C0 | C1 | C2 | C3 | C4;
-
-} // namespace
+using namespace mascaras;
 
 // clang-format off
 const RangoPuertos MapaPuertos::rangos[NUMERO_DISPOSITIVOS] = {

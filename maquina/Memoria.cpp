@@ -1,12 +1,11 @@
 #include "maquina/Memoria.h"
 
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Utilidades.h"
 
 namespace {
-
-constexpr int BLANCO = 15;
 
 // The rows of a block: 0 to 8 for block 1, 9 to 17 for block 2.
 constexpr int primeraFila(int bloque) {

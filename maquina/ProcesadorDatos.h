@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "grafico/Colores.h"
+
 // ---- The run and the stepping --------------------------------------------------------------------
 
 // The phase of every instruction's opcode fetch.
@@ -20,8 +22,8 @@ extern const char* const TEXTO_TRAS_FASE;
 extern const char* const FORMATO_CICLO_FINALIZADO;
 
 // Console colours of the stepping texts.
-constexpr int COLOR_CABECERA_FASE = 11;
-constexpr int COLOR_TEXTOS_PASO = 15;
+constexpr int COLOR_CABECERA_FASE = CIAN_CLARO;
+constexpr int COLOR_TEXTOS_PASO = BLANCO;
 
 // ---- The memory bus cycle ------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 // pending, block by block; each part, when it comes, adds its rows at their place below and
 // lowers its block's pending counts, until the table holds all 253 elements.
 #include "grafico/Ayuda.h"
+#include "grafico/Mascaras.h"
 #include "grafico/Mordenes.h"
 #include "grafico/Pantalla.h"
 #include "grafico/RedBuses.h"
@@ -21,16 +22,7 @@ namespace {
 constexpr int NUM_BLOQUES = 11;
 constexpr int NUM_ELEMENTOS = 253;
 
-// Configurations and screens as bit masks.
-constexpr uint8_t C0 = 1 << 0;
-constexpr uint8_t C1 = 1 << 1;
-constexpr uint8_t C2 = 1 << 2;
-constexpr uint8_t C3 = 1 << 3;
-constexpr uint8_t C4 = 1 << 4;
-constexpr uint8_t TODAS = C0 | C1 | C2 | C3 | C4;
-constexpr uint8_t P0 = 1 << 0;
-constexpr uint8_t P1 = 1 << 1;
-constexpr uint8_t AMBAS = P0 | P1;
+using namespace mascaras;
 
 // A block: its number, and the configurations and screens of its members unless a row says
 // otherwise.
@@ -367,11 +359,7 @@ static_assert(reposoCorrecto(), "the full repaint paints the first members of ea
 // In the order of the screen switch: the CPU and its registers, memory, the decoder, the
 // indicators and pins, then every wire's path for the screen (and configuration 3's records).
 constexpr ColocaPantalla colocaciones[] = {
-    colocaCpuYRegistros,
-    colocaMemoria,
-    colocaDecodificador,
-    colocaIndicadoresYPines,
-    colocaCables,
+    colocaCpuYRegistros, colocaMemoria, colocaDecodificador, colocaIndicadoresYPines, colocaCables,
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // has ended and the machine picture has been repainted.
 #include <cstdint>
 
+#include "grafico/Colores.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
 #include "grafico/Tablero.h"
@@ -27,8 +28,8 @@ constexpr int MAXIMO_PUNTOS_RUPTURA = 2;
 constexpr int MINIMO_TRAZAS = 1;
 constexpr int MAXIMO_TRAZAS = 10000;
 // The stepping headers and the blank after them.
-constexpr int COLOR_CABECERA_PASO = 14;
-constexpr int COLOR_TRAS_CABECERA = 15;
+constexpr int COLOR_CABECERA_PASO = AMARILLO;
+constexpr int COLOR_TRAS_CABECERA = BLANCO;
 
 constexpr bool esCifraHexadecimal(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');

@@ -8,6 +8,7 @@
 // +C (fijaVelocidad, fijaModoEjecucion, cambiaModo 0), its mode on -C (cambiaModo 1), and the bus
 // choices of +B and -B (fijaBuses).
 #include "grafico/Ayuda.h"
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
@@ -72,7 +73,7 @@ int Monitor::activaModoLento(const char* resto) {
 void Monitor::entraModoCronogramas() {
     // Entered again even when already on.
     estado.modoCronogramas() = 1;
-    cuadro.encola(0, 0, 639, 479, 0, 1);
+    cuadro.encola(0, 0, 639, 479, NEGRO, 1);
     estado.repintaTodo() = 1;
     pantalla.pinta();
     ayuda.pinta();

@@ -2,6 +2,7 @@
 
 #include "entrada/EntradaTeclado.h"
 #include "grafico/Ayuda.h"
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
@@ -116,7 +117,7 @@ void Monitor::repintaMaquina() {
 }
 
 void Monitor::restableceTrasDemostracion() {
-    cuadro.encola(0, 0, 639, 479, 0, 1);
+    cuadro.encola(0, 0, 639, 479, NEGRO, 1);
     // Both are set away from what follows, so that the next steps see a change.
     estado.configuracion() = CONFIGURACION_1;
     estado.pantalla() = PANTALLA_CPU;

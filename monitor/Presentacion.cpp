@@ -1,11 +1,10 @@
 #include "monitor/Presentacion.h"
 
 #include "entrada/EntradaTeclado.h"
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 
 namespace {
-constexpr int NEGRO = 0;
-constexpr int BLANCO = 15;
 constexpr int SOLIDA = 1;
 constexpr int FUENTE = 2;
 constexpr int HORIZONTAL = 0;

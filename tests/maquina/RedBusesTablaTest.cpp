@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "grafico/Mascaras.h"
 #include "grafico/RedBuses.h"
 #include "grafico/RedBusesDatos.h"
 
@@ -19,8 +20,7 @@ struct Fila {
     bool enReposo;
 };
 
-constexpr uint8_t C0 = 1 << 0, C1 = 1 << 1, C2 = 1 << 2, C3 = 1 << 3, C4 = 1 << 4;
-constexpr uint8_t TODAS = C0 | C1 | C2 | C3 | C4;
+using namespace mascaras;
 
 struct Bloque {
     int numero;
