@@ -9,6 +9,7 @@
 #include "cronogramas/RegistradorDatos.h"
 #include "cronogramas/VistaCronograma.h"
 #include "grafico/Ayuda.h"
+#include "grafico/Colores.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
 #include "grafico/Utilidades.h"
@@ -23,8 +24,8 @@ namespace {
 constexpr const char* SIN_INSTRUCCION = "????";
 constexpr int CICLO_MAXIMO = 1000;
 // Colours of the marks: the end of an instruction, a sample of a brief fetch not drawn.
-constexpr int COLOR_FIN_INSTRUCCION = 3;
-constexpr int COLOR_SIN_DIBUJAR = 4;
+constexpr int COLOR_FIN_INSTRUCCION = CIAN;
+constexpr int COLOR_SIN_DIBUJAR = ROJO;
 
 void quitaTramos(ConjuntoSenales& c, const Tramo* tramos) {
     for (int i = 0; i < MAXIMO_TRAMOS && tramos[i].desde != NINGUNA; ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/Graficos.h"
 #include "grafico/Utilidades.h"
@@ -12,14 +13,6 @@ constinit VistaCronograma vistaCronograma;
 namespace {
 
 constexpr int SOLIDO = 1;
-constexpr int NEGRO = 0;
-constexpr int AZUL = 1;
-constexpr int VERDE = 2;
-constexpr int GRIS_CLARO = 7;
-constexpr int GRIS_OSCURO = 8;
-constexpr int AZUL_CLARO = 9;
-constexpr int AMARILLO = 14;
-constexpr int BLANCO = 15;
 
 // Columns of 9 names on the selection screen, 63 pixels apart, rows 21 pixels apart.
 constexpr int FILAS_SELECCION = 9;

@@ -21,6 +21,6 @@ class AnimacionForzada {
 // A device's registers show while the device is present and visible, below display level 4 and
 // outside timing-diagram mode.
 inline bool registrosVisibles(const PintarVirtual& dispositivo) {
-    return dispositivo.presente() != 0 && dispositivo.visible() != 0 && estado.modoActual() != 4 &&
-           estado.modoCronogramas() == 0;
+    return dispositivo.presente() != 0 && dispositivo.visible() != 0 &&
+           estado.modoActual() != NIVEL_NINGUNO && estado.modoCronogramas() == 0;
 }

@@ -18,17 +18,17 @@ namespace {
 
 // The paths of a transfer light only where the controller is wired.
 void enciende(UnidadRed origen, UnidadRed destino) {
-    if (estado.configuracion() == 3) redBuses.activaTransferencia(origen, destino);
+    if (estado.configuracion() == CONFIGURACION_3) redBuses.activaTransferencia(origen, destino);
 }
 // A pair of paths, the first on screen 0, the second on screen 1.
 void enciende(UnidadRed o0, UnidadRed d0, UnidadRed o1, UnidadRed d1) {
-    if (estado.pantalla() == 0)
+    if (estado.pantalla() == PANTALLA_CPU)
         enciende(o0, d0);
     else
         enciende(o1, d1);
 }
 void enciendeEnPantalla1(UnidadRed origen, UnidadRed destino) {
-    if (estado.pantalla() == 1) enciende(origen, destino);
+    if (estado.pantalla() == PANTALLA_PERIFERICOS) enciende(origen, destino);
 }
 // Both pairs put out whatever the screen: an unlit arrow stays as it is.
 void apaga(UnidadRed origen, UnidadRed destino) {
@@ -40,7 +40,7 @@ void apaga(UnidadRed o0, UnidadRed d0, UnidadRed o1, UnidadRed d1) {
 }
 // At display level 4 every byte moved makes one paced wait.
 void esperaRapida() {
-    if (estado.modoActual() == 4) espera.encola();
+    if (estado.modoActual() == NIVEL_NINGUNO) espera.encola();
 }
 
 } // namespace
@@ -377,7 +377,8 @@ void Dma::muestraLineas() {
         flecha29.activa();
         flecha34.activa();
     }
-    if (hrq_ == 1 && iniciado_ == 1 && estado.pantalla() == 1 && estado.configuracion() == 3) {
+    if (hrq_ == 1 && iniciado_ == 1 && estado.pantalla() == PANTALLA_PERIFERICOS &&
+        estado.configuracion() == CONFIGURACION_3) {
         flecha36.activa();
         flecha48.activa();
     }

@@ -12,7 +12,7 @@ namespace {
 
 // The request's path: to the interrupt controller in configuration 2, to the DMA controller in 3.
 bool haciaPic() {
-    return estado.configuracion() == 2;
+    return estado.configuracion() == CONFIGURACION_2;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "grafico/Circulo.h"
+#include "grafico/Colores.h"
 #include "grafico/Cuadro.h"
 #include "grafico/Escribe.h"
 #include "grafico/EstadoSimulacion.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr int X_TEXTO = 444;
 constexpr int Y_PRIMERA = 285;
 constexpr int ALTO_FILA = 14;
-constexpr int COLOR_TEXTO = 15;
-constexpr int COLOR_FRANJA = 3;
+constexpr int COLOR_TEXTO = BLANCO;
+constexpr int COLOR_FRANJA = CIAN;
 constexpr int SOLIDA = 1;
 constexpr int ENTRELAZADA = 9;
 

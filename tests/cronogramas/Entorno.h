@@ -30,7 +30,7 @@ class EntornoCronograma : public ::testing::Test {
         estado.disparado() = 0;
         estado.capturaFinalizada() = 0;
         estado.muestraInstruccion() = 1;
-        estado.modoEjecucion() = 0;
+        estado.modoEjecucion() = MODO_LENTO;
         estado.instruccionCompleta() = 1;
         char plantilla[] = "/tmp/cronogramasXXXXXX";
         carpeta_ = mkdtemp(plantilla);

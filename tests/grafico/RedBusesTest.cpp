@@ -215,7 +215,7 @@ TEST_F(RedBusesPrueba, LosCablesEmpiezanConSuCaminoDeLaPantalla0) {
 
 TEST_F(RedBusesPrueba, ColocaCablesDaElCaminoDeLaPantallaYDeLaConfiguracion) {
     const int tablero[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-    for (int configuracion = 0; configuracion <= 4; ++configuracion)
+    for (int configuracion = CONFIGURACION_0; configuracion <= CONFIGURACION_4; ++configuracion)
         for (int pantalla : {1, 0}) {
             SCOPED_TRACE(testing::Message() << "pantalla " << pantalla << " configuración " << configuracion);
             estado.configuracion() = configuracion;

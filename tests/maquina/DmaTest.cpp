@@ -95,9 +95,9 @@ TEST_F(ControladorDma, TextosPasoAPaso) {
         const std::string ultimo = n > 0 ? pantalla.linea(n - 1) : "";
         if (destino->empty() || destino->back() != ultimo) destino->push_back(ultimo);
     };
-    estado.pasoCiclo() = 1;
+    estado.pasoCiclo() = PASO_PRIMERO;
     dma.transfiere();
-    estado.pasoCiclo() = 0;
+    estado.pasoCiclo() = PASO_APAGADO;
     banco::alMuestrear() = nullptr;
 
     std::vector<std::string> esperados = {"Señal 'aen'"};

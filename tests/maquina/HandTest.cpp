@@ -18,7 +18,7 @@ using perifericos::periodosParalela;
 class PuertoHand : public ::testing::Test {
   protected:
     void SetUp() override {
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         estado.ventanaImpresora() = 0;
         configura(2);
         pic.reinicia();

@@ -16,10 +16,10 @@ using perifericos::configura;
 
 void pintaEntero(PintarVirtual& p) {
     estado.repintaTodo() = 1;
-    estado.modoActual() = 0;
+    estado.modoActual() = NIVEL_COMPLETO;
     p.pinta();
     estado.repintaTodo() = 0;
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
 }
 
 void vuelca(const char* nombre) {

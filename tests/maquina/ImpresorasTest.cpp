@@ -17,7 +17,7 @@ using perifericos::periodosParalela;
 class Impresoras : public ::testing::Test {
   protected:
     void SetUp() override {
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         estado.ventanaImpresora() = 0;
         configura(1);
         impParal.reinicia();

@@ -18,7 +18,7 @@ using perifericos::configura;
 class PuertoSerie : public ::testing::Test {
   protected:
     void SetUp() override {
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
         estado.ventanaImpresora() = 1;
         configura(4);
         ventana.borra();

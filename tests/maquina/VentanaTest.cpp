@@ -28,7 +28,7 @@ class VentanaPapel : public ::testing::Test {
         perifericos::configura(2);
         estado.ventanaImpresora() = 1;
         ventana.borra();
-        estado.modoActual() = 4;
+        estado.modoActual() = NIVEL_NINGUNO;
     }
 };
 
@@ -114,7 +114,7 @@ TEST_F(VentanaPapel, LosOctetosSeDibujanComoSon) {
         SCOPED_TRACE(t.caso);
         sondas::limpia();
         ventana.borra();
-        estado.modoActual() = 3;
+        estado.modoActual() = NIVEL_REGISTROS;
         estado.ventanaImpresora() = 0; // hidden while printing: nothing drawn yet
         escribe(t.bytes);
         estado.ventanaImpresora() = 1;
@@ -133,7 +133,7 @@ TEST_F(VentanaPapel, LosOctetosSeDibujanComoSon) {
 // A full paint draws holes, stripes and the text; while hidden the window draws nothing.
 TEST_F(VentanaPapel, PinturaSoloMostrada) {
     escribe("TAVIX");
-    estado.modoActual() = 3;
+    estado.modoActual() = NIVEL_REGISTROS;
     sondas::limpia();
     estado.ventanaImpresora() = 0;
     ventana.pinta();
