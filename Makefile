@@ -32,6 +32,8 @@ check-sanitizers: deps
 	cmake --build build-tsan -j $(JOBS)
 	cd build-tsan && ctest -j $(JOBS) --output-on-failure -R 'Hilos\.'
 
+# The Google Benchmark programs, and build/velocidad-proceso.sh: instructions per second of the whole
+# process (give it other build folders to compare them side by side).
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 
