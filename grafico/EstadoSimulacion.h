@@ -3,10 +3,12 @@
 // flags, the phase text, timing-diagram and trigger flags, the serial link's turn flags and the
 // configuration-file option. One global object, `estado`.
 //
-// Every int field is an atomic integer: the keyboard thread writes the stop, continue and
-// screen-switch requests and the speed while the main thread polls them. The accessors hand out
-// the atomic itself, so callers read and write through it (`estado.abortar() = 1`,
-// `if (estado.modoActual() == NIVEL_NINGUNO)`). The object is constant-initialised with the start values
+// The accessors hand out the field itself, so callers read and write through it
+// (`estado.abortar() = 1`, `if (estado.modoActual() == NIVEL_NINGUNO)`). Only the fields the keyboard thread
+// touches are atomic integers: it writes the stop, continue and screen-switch requests and the
+// speed while the main thread polls them, and it reads the display level and the timing-diagram
+// mode to know which hot keys act. Every other field belongs to the main thread alone and is a
+// plain int. The object is constant-initialised with the start values
 // below, so its state never depends on the order in which other files' globals are built.
 #pragma once
 
@@ -65,91 +67,91 @@ class EstadoSimulacion {
     // Speed 0 to 31; any other value changes nothing.
     void fijaVelocidad(int v);
     // modoActual = modoEjecucion, at the start of every run.
-    void aplicaModo() { modoActual_ = modoEjecucion_.load(); }
+    void aplicaModo() { modoActual_ = modoEjecucion_; }
 
     std::atomic<int>& modoActual() { return modoActual_; }
-    std::atomic<int>& modoEjecucion() { return modoEjecucion_; }
+    int& modoEjecucion() { return modoEjecucion_; }
     int unidadEspera() const { return unidadEspera_; }
     int velocidad() const { return velocidad_; }
     std::atomic<int>& abortar() { return abortar_; }
-    std::atomic<int>& ventanaImpresora() { return ventanaImpresora_; }
+    int& ventanaImpresora() { return ventanaImpresora_; }
     // The machine reads and writes this flag only through `relojPerifericos.pasoCiclo()`, which
     // counts one peripheral clock count per access; this accessor itself counts nothing.
-    std::atomic<int>& pasoCiclo() { return pasoCiclo_; }
+    int& pasoCiclo() { return pasoCiclo_; }
     std::atomic<int>& continuaCiclo() { return continuaCiclo_; }
-    std::atomic<int>& instruccionCompleta() { return instruccionCompleta_; }
-    std::atomic<int>& repintaTodo() { return repintaTodo_; }
-    std::atomic<int>& pantalla() { return pantalla_; }
-    std::atomic<int>& configuracion() { return configuracion_; }
-    std::atomic<int>& operandoPalabra() { return operandoPalabra_; }
-    std::atomic<int>& segundoOcteto() { return segundoOcteto_; }
-    std::atomic<int>& byteAlto() { return byteAlto_; }
-    std::atomic<int>& limpiaBuses() { return limpiaBuses_; }
-    std::atomic<int>& codigoError() { return codigoError_; }
+    int& instruccionCompleta() { return instruccionCompleta_; }
+    int& repintaTodo() { return repintaTodo_; }
+    int& pantalla() { return pantalla_; }
+    int& configuracion() { return configuracion_; }
+    int& operandoPalabra() { return operandoPalabra_; }
+    int& segundoOcteto() { return segundoOcteto_; }
+    int& byteAlto() { return byteAlto_; }
+    int& limpiaBuses() { return limpiaBuses_; }
+    int& codigoError() { return codigoError_; }
     std::atomic<int>& cambioPantalla() { return cambioPantalla_; }
-    std::atomic<int>& segundoBloque() { return segundoBloque_; }
-    std::atomic<int>& animaBuses() { return animaBuses_; }
-    std::atomic<int>& animacionEnCurso() { return animacionEnCurso_; }
-    std::atomic<int>& direccionDirecta() { return direccionDirecta_; }
-    std::atomic<int>& pasoInstruccion() { return pasoInstruccion_; }
+    int& segundoBloque() { return segundoBloque_; }
+    int& animaBuses() { return animaBuses_; }
+    int& animacionEnCurso() { return animacionEnCurso_; }
+    int& direccionDirecta() { return direccionDirecta_; }
+    int& pasoInstruccion() { return pasoInstruccion_; }
     // The phase sentence: at most 59 characters and the terminator. Main thread only.
     char* fase() { return fase_; }
     std::atomic<int>& continuaInstruccion() { return continuaInstruccion_; }
-    std::atomic<int>& breveInstruccion() { return breveInstruccion_; }
-    std::atomic<int>& breveCiclo() { return breveCiclo_; }
+    int& breveInstruccion() { return breveInstruccion_; }
+    int& breveCiclo() { return breveCiclo_; }
     std::atomic<int>& modoCronogramas() { return modoCronogramas_; }
-    std::atomic<int>& cicloInta() { return cicloInta_; }
-    std::atomic<int>& turnoUsart() { return turnoUsart_; }
-    std::atomic<int>& bitImpresora() { return bitImpresora_; }
-    std::atomic<int>& turnoImpresora() { return turnoImpresora_; }
-    std::atomic<int>& bitUsart() { return bitUsart_; }
-    std::atomic<int>& condicionesDisparo() { return condicionesDisparo_; }
-    std::atomic<int>& disparoArmado() { return disparoArmado_; }
-    std::atomic<int>& disparado() { return disparado_; }
-    std::atomic<int>& capturaFinalizada() { return capturaFinalizada_; }
-    std::atomic<int>& muestraInstruccion() { return muestraInstruccion_; }
+    int& cicloInta() { return cicloInta_; }
+    int& turnoUsart() { return turnoUsart_; }
+    int& bitImpresora() { return bitImpresora_; }
+    int& turnoImpresora() { return turnoImpresora_; }
+    int& bitUsart() { return bitUsart_; }
+    int& condicionesDisparo() { return condicionesDisparo_; }
+    int& disparoArmado() { return disparoArmado_; }
+    int& disparado() { return disparado_; }
+    int& capturaFinalizada() { return capturaFinalizada_; }
+    int& muestraInstruccion() { return muestraInstruccion_; }
 
     static constexpr int LONGITUD_FASE = 60;
 
   private:
     std::atomic<int> modoActual_{3};
-    std::atomic<int> modoEjecucion_{0};
-    std::atomic<int> unidadEspera_{0};
+    int modoEjecucion_ = 0;
+    int unidadEspera_ = 0;
     std::atomic<int> velocidad_{15};
     std::atomic<int> abortar_{0};
-    std::atomic<int> ventanaImpresora_{0};
-    std::atomic<int> pasoCiclo_{0};
+    int ventanaImpresora_ = 0;
+    int pasoCiclo_ = 0;
     std::atomic<int> continuaCiclo_{0};
-    std::atomic<int> instruccionCompleta_{1};
-    std::atomic<int> repintaTodo_{0};
-    std::atomic<int> pantalla_{0};
-    std::atomic<int> configuracion_{1};
-    std::atomic<int> operandoPalabra_{0};
-    std::atomic<int> segundoOcteto_{0};
-    std::atomic<int> byteAlto_{0};
-    std::atomic<int> limpiaBuses_{0};
-    std::atomic<int> codigoError_{0};
+    int instruccionCompleta_ = 1;
+    int repintaTodo_ = 0;
+    int pantalla_ = 0;
+    int configuracion_ = 1;
+    int operandoPalabra_ = 0;
+    int segundoOcteto_ = 0;
+    int byteAlto_ = 0;
+    int limpiaBuses_ = 0;
+    int codigoError_ = 0;
     std::atomic<int> cambioPantalla_{0};
-    std::atomic<int> segundoBloque_{0};
-    std::atomic<int> animaBuses_{1};
-    std::atomic<int> animacionEnCurso_{0};
-    std::atomic<int> direccionDirecta_{0};
-    std::atomic<int> pasoInstruccion_{0};
+    int segundoBloque_ = 0;
+    int animaBuses_ = 1;
+    int animacionEnCurso_ = 0;
+    int direccionDirecta_ = 0;
+    int pasoInstruccion_ = 0;
     char fase_[LONGITUD_FASE] = {};
     std::atomic<int> continuaInstruccion_{0};
-    std::atomic<int> breveInstruccion_{0};
-    std::atomic<int> breveCiclo_{0};
+    int breveInstruccion_ = 0;
+    int breveCiclo_ = 0;
     std::atomic<int> modoCronogramas_{0};
-    std::atomic<int> cicloInta_{0};
-    std::atomic<int> turnoUsart_{1};
-    std::atomic<int> bitImpresora_{1};
-    std::atomic<int> turnoImpresora_{1};
-    std::atomic<int> bitUsart_{1};
-    std::atomic<int> condicionesDisparo_{0};
-    std::atomic<int> disparoArmado_{0};
-    std::atomic<int> disparado_{0};
-    std::atomic<int> capturaFinalizada_{0};
-    std::atomic<int> muestraInstruccion_{1};
+    int cicloInta_ = 0;
+    int turnoUsart_ = 1;
+    int bitImpresora_ = 1;
+    int turnoImpresora_ = 1;
+    int bitUsart_ = 1;
+    int condicionesDisparo_ = 0;
+    int disparoArmado_ = 0;
+    int disparado_ = 0;
+    int capturaFinalizada_ = 0;
+    int muestraInstruccion_ = 1;
 };
 
 extern EstadoSimulacion estado;

@@ -1,5 +1,7 @@
 #include "maquina/MapaPuertos.h"
 
+#include <utility>
+
 #include "grafico/EstadoSimulacion.h"
 
 DispositivoMapa MapaPuertos::dispositivo(uint8_t puerto) {
@@ -26,7 +28,7 @@ DispositivoPuertos* MapaPuertos::registrado(DispositivoMapa d) const {
 LecturaPuerto MapaPuertos::lee(uint8_t puerto) {
     DispositivoPuertos* puertos = registrado(dispositivo(puerto));
     if (puertos == nullptr) return {0, false};
-    const int anterior = estado.codigoError().exchange(0);
+    const int anterior = std::exchange(estado.codigoError(), 0);
     const uint8_t valor = puertos->leePuerto(puerto);
     const bool respondido = estado.codigoError() != 2;
     estado.codigoError() = anterior;
@@ -36,7 +38,7 @@ LecturaPuerto MapaPuertos::lee(uint8_t puerto) {
 bool MapaPuertos::escribe(uint8_t puerto, uint8_t valor) {
     DispositivoPuertos* puertos = registrado(dispositivo(puerto));
     if (puertos == nullptr) return false;
-    const int anterior = estado.codigoError().exchange(0);
+    const int anterior = std::exchange(estado.codigoError(), 0);
     puertos->escribePuerto(puerto, valor);
     const bool respondido = estado.codigoError() != 2;
     estado.codigoError() = anterior;

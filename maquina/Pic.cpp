@@ -1,5 +1,7 @@
 #include "maquina/Pic.h"
 
+#include <utility>
+
 #include "grafico/BusFlecha.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBuses.h"
@@ -15,7 +17,7 @@ constexpr uint8_t bitDe(int n) {
 // controller's arrow animates at every display level that shows arrows.
 class AnimacionForzada {
   public:
-    AnimacionForzada() : anterior_(estado.animaBuses().exchange(1)) {}
+    AnimacionForzada() : anterior_(std::exchange(estado.animaBuses(), 1)) {}
     ~AnimacionForzada() { estado.animaBuses() = anterior_; }
     AnimacionForzada(const AnimacionForzada&) = delete;
     AnimacionForzada& operator=(const AnimacionForzada&) = delete;

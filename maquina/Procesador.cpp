@@ -222,10 +222,10 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
         ejecutaBuzon();
 
         // The cycle step: one clock count, and while stepping by micro-operation the wait for F7.
-        std::atomic<int>& pasoCiclo = relojPerifericos.pasoCiclo();
-        if (pasoCiclo.load() == 0) continue;
+        int& pasoCiclo = relojPerifericos.pasoCiclo();
+        if (pasoCiclo == 0) continue;
         if (estado.breveCiclo() == 1) {
-            const int n = pasoCiclo.load();
+            const int n = pasoCiclo;
             relojPerifericos.pasoCiclo() = n + 1;
             if (estado.abortar() == 0) {
                 char texto[32];

@@ -9,19 +9,26 @@
 
 namespace {
 
-struct Campo {
+// A field and its start value: atomic for the fields the keyboard thread touches, plain for the
+// main thread's.
+template <typename T> struct Campo {
     const char* nombre;
-    std::atomic<int>& (EstadoSimulacion::*acceso)();
+    T& (EstadoSimulacion::*acceso)();
     int inicial;
 };
 
 TEST(EstadoSimulacion, ValoresAlEmpezar) {
-    static const Campo CAMPOS[] = {
+    static const Campo<std::atomic<int>> ATOMICOS[] = {
         {"modoActual", &EstadoSimulacion::modoActual, 3},
-        {"modoEjecucion", &EstadoSimulacion::modoEjecucion, 0},
         {"abortar", &EstadoSimulacion::abortar, 0},
-        {"ventanaImpresora", &EstadoSimulacion::ventanaImpresora, 0},
         {"continuaCiclo", &EstadoSimulacion::continuaCiclo, 0},
+        {"cambioPantalla", &EstadoSimulacion::cambioPantalla, 0},
+        {"continuaInstruccion", &EstadoSimulacion::continuaInstruccion, 0},
+        {"modoCronogramas", &EstadoSimulacion::modoCronogramas, 0},
+    };
+    static const Campo<int> SIMPLES[] = {
+        {"modoEjecucion", &EstadoSimulacion::modoEjecucion, 0},
+        {"ventanaImpresora", &EstadoSimulacion::ventanaImpresora, 0},
         {"instruccionCompleta", &EstadoSimulacion::instruccionCompleta, 1},
         {"repintaTodo", &EstadoSimulacion::repintaTodo, 0},
         {"pantalla", &EstadoSimulacion::pantalla, 0},
@@ -31,16 +38,13 @@ TEST(EstadoSimulacion, ValoresAlEmpezar) {
         {"byteAlto", &EstadoSimulacion::byteAlto, 0},
         {"limpiaBuses", &EstadoSimulacion::limpiaBuses, 0},
         {"codigoError", &EstadoSimulacion::codigoError, 0},
-        {"cambioPantalla", &EstadoSimulacion::cambioPantalla, 0},
         {"segundoBloque", &EstadoSimulacion::segundoBloque, 0},
         {"animaBuses", &EstadoSimulacion::animaBuses, 1},
         {"animacionEnCurso", &EstadoSimulacion::animacionEnCurso, 0},
         {"direccionDirecta", &EstadoSimulacion::direccionDirecta, 0},
         {"pasoInstruccion", &EstadoSimulacion::pasoInstruccion, 0},
-        {"continuaInstruccion", &EstadoSimulacion::continuaInstruccion, 0},
         {"breveInstruccion", &EstadoSimulacion::breveInstruccion, 0},
         {"breveCiclo", &EstadoSimulacion::breveCiclo, 0},
-        {"modoCronogramas", &EstadoSimulacion::modoCronogramas, 0},
         {"cicloInta", &EstadoSimulacion::cicloInta, 0},
         {"turnoUsart", &EstadoSimulacion::turnoUsart, 1},
         {"bitImpresora", &EstadoSimulacion::bitImpresora, 1},
@@ -52,7 +56,9 @@ TEST(EstadoSimulacion, ValoresAlEmpezar) {
         {"capturaFinalizada", &EstadoSimulacion::capturaFinalizada, 0},
         {"muestraInstruccion", &EstadoSimulacion::muestraInstruccion, 1},
     };
-    for (const Campo& c : CAMPOS)
+    for (const auto& c : ATOMICOS)
+        EXPECT_EQ((estado.*c.acceso)(), c.inicial) << c.nombre;
+    for (const auto& c : SIMPLES)
         EXPECT_EQ((estado.*c.acceso)(), c.inicial) << c.nombre;
     EXPECT_EQ(estado.unidadEspera(), 0);
     EXPECT_EQ(estado.velocidad(), 15);

@@ -184,7 +184,7 @@ TEST_F(CicloMemoria, TextosDeUnaLecturaPasoAPaso) {
     EXPECT_EQ(consola(), esperadas);
     // One wait after each micro-operation; the step counter stays 1 without the brief option.
     EXPECT_EQ(teclas.esperas, 4);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_PRIMERO);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_PRIMERO);
     EXPECT_EQ(estado.continuaCiclo().load(), 0);
 
     pantalla = Pantalla(plantillaPantalla);
@@ -231,7 +231,7 @@ TEST_F(CicloMemoria, PasoBreveNumeraLosCiclosEnVezDeLosTextos) {
                                                 "Ciclo 3º finalizado.", "Ciclo 4º finalizado."};
     EXPECT_EQ(consola(), esperadas);
     EXPECT_EQ(teclas.esperas, 4);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), 5);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), 5);
     // The numbering goes on in the next micro-program.
     pantalla = Pantalla(plantillaPantalla);
     EXPECT_EQ(cicloEscritura(OPD_SP, OPD_AL), 12);

@@ -265,10 +265,10 @@ TEST_F(ControladorDma, AusenteDaErrorDos) {
         for (uint8_t p = 0x50; p <= 0x57; ++p) {
             estado.codigoError() = 0;
             EXPECT_EQ(dma.leePuerto(p), 0);
-            EXPECT_EQ(estado.codigoError().load(), 2);
+            EXPECT_EQ(estado.codigoError(), 2);
             estado.codigoError() = 0;
             dma.escribePuerto(p, 0x02);
-            EXPECT_EQ(estado.codigoError().load(), 2);
+            EXPECT_EQ(estado.codigoError(), 2);
         }
         EXPECT_EQ(dma.habilitado(), 0);
     }

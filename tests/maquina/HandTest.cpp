@@ -117,10 +117,10 @@ TEST_F(PuertoHand, AusenteDaErrorDos) {
         for (uint8_t puerto : {uint8_t{0x40}, uint8_t{0x41}}) {
             estado.codigoError() = 0;
             EXPECT_EQ(hand.leePuerto(puerto), 0);
-            EXPECT_EQ(estado.codigoError().load(), 2);
+            EXPECT_EQ(estado.codigoError(), 2);
             estado.codigoError() = 0;
             hand.escribePuerto(puerto, 0x80);
-            EXPECT_EQ(estado.codigoError().load(), 2);
+            EXPECT_EQ(estado.codigoError(), 2);
         }
     }
     configura(2);

@@ -83,7 +83,7 @@ class Instrucciones : public banco::Banco {
             SCOPED_TRACE(c.nombre);
             SetUp();
             const long long cuentas = ejecuta(c.codigo, c.antes, c.memoriaAntes);
-            EXPECT_EQ(estado.codigoError().load(), 0);
+            EXPECT_EQ(estado.codigoError(), 0);
             EXPECT_EQ(registroAX.valor(), c.despues.ax);
             EXPECT_EQ(registroBX.valor(), c.despues.bx);
             EXPECT_EQ(registroCX.valor(), c.despues.cx);
@@ -559,7 +559,7 @@ TEST_F(Instrucciones, CodigosNoReconocidos) {
         registroSP = 0x8000;
         memoria.octeto(0x3000) = 0x55;
         const long long cuentas = ejecuta(c.codigo, R0, {});
-        EXPECT_EQ(estado.codigoError().load(), 1);
+        EXPECT_EQ(estado.codigoError(), 1);
         ASSERT_FALSE(consola().empty());
         EXPECT_EQ(consola().back(), c.mensaje);
         EXPECT_EQ(registroIP.valor(), c.ip);
@@ -693,7 +693,7 @@ TEST_F(Instrucciones, HltTerminaConEsc) {
     EXPECT_EQ(reloj.esperas, 5);
     EXPECT_EQ(cuentas, 12);
     EXPECT_EQ(registroIP.valor(), 0x2001);
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(Interrupciones, Int7ImprimeYVuelveTrasLaInstruccion) {
     EXPECT_EQ(registroIP.valor(), 0x2002);
     EXPECT_EQ(registroSP.valor(), 0x8000);
     EXPECT_EQ(registroF.valor(), 0x0201);
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
     // The frame the entry left: flags, then the return address.
     EXPECT_EQ(memoria.octeto(0x7FFF), 0x02);
     EXPECT_EQ(memoria.octeto(0x7FFE), 0x01);
@@ -171,12 +171,12 @@ TEST_F(Interrupciones, ReconocimientoEspurio) {
     pic.escribePuerto(0x21, 0xFF);
     ASSERT_EQ(pic.intr(), 1);
     ejecuta(1);
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
     EXPECT_EQ(muestras()[6 + 4 + 1].octeto(2).valor(), Pic::VECTOR_ESPURIO);
     // Vector 0 as memory starts: its IRET, and the run goes on.
     EXPECT_EQ(registroIP.valor(), 0x0002);
     ejecuta(2);
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
     EXPECT_EQ(registroIP.valor(), 0x2002);
     EXPECT_EQ(registroSP.valor(), 0x8000);
     EXPECT_EQ(registroF.valor(), 0x0201);

@@ -73,7 +73,7 @@ TEST_F(EjecucionProcesador, CuentaDeInstrucciones) {
     procesador.ejecuta(3);
     EXPECT_EQ(registroIP.valor(), 0x2003);
     EXPECT_EQ(muestras().size(), 3u * MICROOPERACIONES_NOP);
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
     // Three instructions and the one count of the run's end.
     EXPECT_EQ(relojPerifericos.avances() - antes, 3 * CUENTAS_NOP + 1);
     EXPECT_EQ(peticionesBus, 3);
@@ -84,7 +84,7 @@ TEST_F(EjecucionProcesador, CuentaDeInstrucciones) {
 TEST_F(EjecucionProcesador, ElTercerCodigoDesconocidoTerminaLaEjecucion) {
     memoria.octeto(0x2002) = 0x0F;
     procesador.ejecuta(5);
-    EXPECT_EQ(estado.codigoError().load(), 1);
+    EXPECT_EQ(estado.codigoError(), 1);
     EXPECT_EQ(registroIP.valor(), 0x2003);
     EXPECT_EQ(muestras().size(), 3u * MICROOPERACIONES_NOP);
     ASSERT_FALSE(consola().empty());
@@ -107,7 +107,7 @@ TEST_F(EjecucionProcesador, GTerminaConEscYLaInstruccionEnCursoSeCompleta) {
     procesador.ejecuta(0);
     EXPECT_EQ(muestras().size(), 2u * MICROOPERACIONES_NOP);
     EXPECT_EQ(registroIP.valor(), 0x2002);
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
     EXPECT_EQ(estado.abortar().load(), 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(EjecucionProcesador, EnModoCronogramasCorreANivelCuatroYDevuelveElModo) {
     ASSERT_EQ(niveles.size(), 2u * MICROOPERACIONES_NOP);
     for (int n : niveles)
         EXPECT_EQ(n, 4);
-    EXPECT_EQ(estado.modoEjecucion().load(), MODO_LENTO);
+    EXPECT_EQ(estado.modoEjecucion(), MODO_LENTO);
     EXPECT_EQ(estado.modoActual().load(), NIVEL_REGISTROS);
     EXPECT_EQ(procesador.modoElegido(), 0);
     estado.modoCronogramas() = 0;
@@ -135,12 +135,12 @@ TEST_F(EjecucionProcesador, ElEstadoQueDejaUnaEjecucionPasoAPaso) {
     estado.animaBuses() = 1;
     procesador.ejecuta(1);
     EXPECT_EQ(teclas.esperas, MICROOPERACIONES_NOP);
-    for (auto* campo : {&estado.abortar(), &estado.pasoInstruccion(), &estado.continuaInstruccion(),
-                        &estado.continuaCiclo(), &estado.animaBuses()})
-        EXPECT_EQ(campo->load(), 0);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
+    for (int campo : {estado.abortar().load(), estado.pasoInstruccion(), estado.continuaInstruccion().load(),
+                      estado.continuaCiclo().load(), estado.animaBuses()})
+        EXPECT_EQ(campo, 0);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_APAGADO);
     EXPECT_EQ(estado.modoActual().load(), NIVEL_REGISTROS);
-    EXPECT_EQ(estado.modoEjecucion().load(), MODO_RAPIDO);
+    EXPECT_EQ(estado.modoEjecucion(), MODO_RAPIDO);
     EXPECT_STREQ(procesador.mnemonico(), "????");
     EXPECT_EQ(procesador.mnemonicoCambiado(), 1);
     EXPECT_EQ(divisorParalela, 5);
@@ -173,7 +173,7 @@ TEST_F(EjecucionProcesador, F9CambiaDePantallaTrasLaInstruccionAntesDelDmaYLaInt
     pic.activaLinea(0);
     ASSERT_EQ(pic.intr(), 1);
     procesador.ejecuta(1);
-    EXPECT_EQ(estado.pantalla().load(), PANTALLA_PERIFERICOS);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_PERIFERICOS);
     EXPECT_EQ(estado.cambioPantalla().load(), 0);
     // The instruction, the one DMA bus cycle with HLDA, then the two acknowledge cycles and the
     // interrupt's entry.
@@ -239,7 +239,7 @@ TEST_F(EjecucionProcesador, EscTerminaLosCiclosOciososAunqueElPuertoSerieNoAcabe
     EXPECT_EQ(muestras().size(), MICROOPERACIONES_NOP + 1u + Procesador::CICLOS_OCIOSOS_TRAS_PARADA);
     EXPECT_EQ(estado.abortar().load(), 0);
     // An idle cycle is two clock counts and ends micro-operation stepping.
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_APAGADO);
 }
 
 // A fast run paints nothing, and each memory access clears the window's mark; the repaint at the

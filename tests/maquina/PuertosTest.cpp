@@ -33,7 +33,7 @@ class Puertos : public banco::Banco {
         registroDX = dx;
         const long long antes = relojPerifericos.avances();
         procesador.ejecuta(1);
-        EXPECT_EQ(estado.codigoError().load(), 0);
+        EXPECT_EQ(estado.codigoError(), 0);
         EXPECT_EQ(registroIP.valor(), 0x2000 + codigo.size());
         return relojPerifericos.avances() - antes - 1;
     }

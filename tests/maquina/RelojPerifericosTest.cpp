@@ -16,9 +16,9 @@ TEST(RelojPerifericos, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
     EXPECT_EQ(relojPerifericos.avances(), antes + 3);
 
     // No other accessor moves the clock, the state's own cycle-step accessor included.
-    EXPECT_EQ(estado.pasoCiclo().load(), 2);
+    EXPECT_EQ(estado.pasoCiclo(), 2);
     estado.pasoInstruccion() = PASO_PRIMERO;
-    estado.modoActual() = estado.modoEjecucion().load();
+    estado.modoActual() = estado.modoEjecucion();
     (void)estado.velocidad();
     estado.aplicaModo();
     EXPECT_EQ(relojPerifericos.avances(), antes + 3);

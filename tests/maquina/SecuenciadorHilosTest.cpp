@@ -57,7 +57,7 @@ TEST_F(SecuenciadorHilos, CadaF7SueltaUnaMicrooperacion) {
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(pulsacionesEnMuestra[k].load(), k) << k;
     EXPECT_EQ(estado.continuaCiclo().load(), 0);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_PRIMERO);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_PRIMERO);
 }
 
 TEST_F(SecuenciadorHilos, EscEnUnaEsperaTerminaElPasoAPaso) {
@@ -71,7 +71,7 @@ TEST_F(SecuenciadorHilos, EscEnUnaEsperaTerminaElPasoAPaso) {
     teclado.join();
     // The rest of the micro-program runs without waits.
     EXPECT_EQ(muestrasVistas.load(), 4);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_APAGADO);
     estado.abortar() = 0;
 }
 
@@ -85,7 +85,7 @@ TEST_F(SecuenciadorHilos, GSeDetieneConEsc) {
     });
     procesador.ejecuta(0);
     teclado.join();
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
     EXPECT_EQ(estado.abortar().load(), 0);
     // Whole instructions only: six micro-operations each.
     EXPECT_EQ(muestrasVistas.load() % 6, 0);

@@ -90,7 +90,7 @@ TEST_F(Secuenciador, CuentasDelPasoAPaso) {
     pantalla = Pantalla(plantillaPantalla);
     EXPECT_EQ(cicloLectura(OPD_IP, OPD_AL), 8 + 1);
     EXPECT_EQ(teclas.esperas, 1);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_APAGADO);
     EXPECT_EQ(consola(), std::vector<std::string>{"(IP) -> Buffer direcciones"});
 }
 
@@ -122,7 +122,7 @@ TEST_F(Secuenciador, CabecerasDeFaseNumeradasYSoloLaPrimeraSinEspera) {
         EXPECT_EQ(consola().size(), 2u);
     }
     EXPECT_EQ(teclas.esperas, 4);
-    EXPECT_EQ(estado.pasoInstruccion().load(), 6);
+    EXPECT_EQ(estado.pasoInstruccion(), 6);
     EXPECT_EQ(estado.continuaInstruccion().load(), 0);
 }
 
@@ -141,9 +141,9 @@ TEST_F(Secuenciador, UnaFaseSinMicrooperacionesYLaLimpiezaDeBuses) {
     EXPECT_TRUE(banco::muestras().empty());
     for (int b : {31, 22, 26})
         EXPECT_FALSE(cablesProcesador.busEncendido(b)) << b;
-    EXPECT_EQ(estado.limpiaBuses().load(), LIMPIA_NADA);
-    EXPECT_EQ(estado.animaBuses().load(), 0);
-    EXPECT_EQ(estado.repintaTodo().load(), 0);
+    EXPECT_EQ(estado.limpiaBuses(), LIMPIA_NADA);
+    EXPECT_EQ(estado.animaBuses(), 0);
+    EXPECT_EQ(estado.repintaTodo(), 0);
 }
 
 TEST_F(Secuenciador, EscEnLaEsperaDeFaseApagaElPasoAPaso) {
@@ -152,7 +152,7 @@ TEST_F(Secuenciador, EscEnLaEsperaDeFaseApagaElPasoAPaso) {
     estado.pasoInstruccion() = 3;
     corre({MO_DIRECCION, MO_LECTURA}, {OPD_IP, OPD_MEMORIA}, 1);
     EXPECT_EQ(teclas.esperas, 1);
-    EXPECT_EQ(estado.pasoInstruccion().load(), PASO_APAGADO);
+    EXPECT_EQ(estado.pasoInstruccion(), PASO_APAGADO);
     // No header and no texts once the stop request is set.
     EXPECT_TRUE(consola().empty());
     EXPECT_EQ(banco::muestras().size(), 2u);
@@ -165,7 +165,7 @@ TEST_F(Secuenciador, TrasUnCicloOciosoNoHayEspera) {
     relojPerifericos.pasoCiclo() = PASO_PRIMERO;
     const long long cuentas = corre({MO_OCIOSO, MO_DMA}, {0, 0});
     EXPECT_EQ(teclas.esperas, 0);
-    EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO);
+    EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_APAGADO);
     EXPECT_EQ(cuentas, 3);
 }
 
@@ -312,7 +312,7 @@ TEST_F(Secuenciador, ElSegundoAcknowledgeLlevaElVectorAlBusDeDatos) {
     estado.cicloInta() = INTA_SEGUNDO;
     corre({MO_INTA2}, {0});
     EXPECT_EQ(banco::muestras().back().octeto(2).valor(), 0x0B);
-    EXPECT_EQ(estado.codigoError().load(), 0);
+    EXPECT_EQ(estado.codigoError(), 0);
 }
 
 TEST_F(Secuenciador, LaLineaDelRelojYLasDelDispositivoSiguen) {

@@ -170,7 +170,7 @@ TEST_F(PuertoSerie, LineasDelPuerto) {
     EXPECT_NE(lineasControl.prueba(LINEA_STB), 0);  // RTS
     EXPECT_NE(lineasControl.prueba(LINEA_INT3), 0); // the transmitter's request
     EXPECT_EQ(lineasControl.prueba(LINEA_INT2), 0);
-    EXPECT_EQ(estado.turnoUsart().load(), 1);
+    EXPECT_EQ(estado.turnoUsart(), 1);
 }
 
 // An absent port is never busy, whatever it was doing when its configuration was left.
@@ -184,17 +184,17 @@ TEST_F(PuertoSerie, AusenteNuncaOcupadoYErrorDos) {
         for (uint8_t p = 0x60; p <= 0x63; ++p) {
             estado.codigoError() = 0;
             EXPECT_EQ(usart.leePuerto(p), 0);
-            EXPECT_EQ(estado.codigoError().load(), 2);
+            EXPECT_EQ(estado.codigoError(), 2);
             estado.codigoError() = 0;
             usart.escribePuerto(p, 0x20);
-            EXPECT_EQ(estado.codigoError().load(), 2);
+            EXPECT_EQ(estado.codigoError(), 2);
         }
         EXPECT_EQ(usart.transmiteBit(), 1);
     }
     configura(4);
     estado.codigoError() = 0;
     EXPECT_EQ(usart.leePuerto(0x63), 0);
-    EXPECT_EQ(estado.codigoError().load(), 2);
+    EXPECT_EQ(estado.codigoError(), 2);
 }
 
 // CTS and DSR are the port's and the printer's own state: an idle repaint of the arrows (the run's

@@ -72,7 +72,7 @@ TEST_F(VentanaPapel, BorrarSoloMientrasSeVe) {
     EXPECT_EQ(std::string(ventana.linea(0)), "HOLA");
     // F5 shows it again, text and all; clearing then empties it.
     ventana.conmuta();
-    EXPECT_EQ(estado.ventanaImpresora().load(), 1);
+    EXPECT_EQ(estado.ventanaImpresora(), 1);
     EXPECT_EQ(std::string(ventana.linea(0)), "HOLA");
     ventana.borra();
     EXPECT_EQ(std::string(ventana.linea(0)), "");
@@ -94,7 +94,7 @@ TEST_F(VentanaPapel, ConmutaSoloSiEstaYSeVe) {
         perifericos::configura(t.configuracion, t.pantalla);
         estado.ventanaImpresora() = t.antes;
         ventana.conmuta();
-        EXPECT_EQ(estado.ventanaImpresora().load(), t.despues);
+        EXPECT_EQ(estado.ventanaImpresora(), t.despues);
     }
 }
 

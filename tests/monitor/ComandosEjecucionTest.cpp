@@ -135,7 +135,7 @@ TEST_F(ComandosEjecucion, GPlantaLosPuntosDeRupturaYLosDevuelve) {
         // The run stopped on the breakpoint's byte, with the stack as it was.
         EXPECT_EQ(registroIP.valor(), c.parada) << c.linea;
         EXPECT_EQ(registroSP.valor(), sp) << c.linea;
-        EXPECT_EQ(estado.codigoError().load(), 0) << c.linea;
+        EXPECT_EQ(estado.codigoError(), 0) << c.linea;
         EXPECT_EQ(diferencias(copiaMemoria(), antes), std::vector<uint32_t>{}) << c.linea;
         // The left window is centred on IP after a run with breakpoints.
         EXPECT_EQ(memoria.direccionBloque1(), registroIP.valor()) << c.linea;
@@ -283,7 +283,7 @@ TEST_F(ComandosEjecucion, TSeParaAntesSiElProgramaTermina) {
     memoria.octeto(0x2002) = DESCONOCIDO;
     EXPECT_EQ(ejecuta("T 10000"), std::vector<std::string>{FIN_DESCONOCIDO});
     EXPECT_EQ(registroIP.valor(), 0x2003);
-    EXPECT_EQ(estado.codigoError().load(), 1);
+    EXPECT_EQ(estado.codigoError(), 1);
 }
 
 // F6 and F7: the console cleared, the colour-14 header, and the blank in colour 15 on the next
@@ -334,8 +334,8 @@ TEST_F(ComandosEjecucion, F6YF7CabeceraYUnaInstruccion) {
         EXPECT_EQ(alEmpezar.colores[1], c.colorSiguiente) << c.cabecera;
         EXPECT_EQ(registroIP.valor(), 0x2001) << c.cabecera;
         EXPECT_EQ(instrucciones(), 1u) << c.cabecera;
-        EXPECT_EQ(estado.pasoInstruccion().load(), PASO_APAGADO) << c.cabecera;
-        EXPECT_EQ(relojPerifericos.pasoCiclo().load(), PASO_APAGADO) << c.cabecera;
+        EXPECT_EQ(estado.pasoInstruccion(), PASO_APAGADO) << c.cabecera;
+        EXPECT_EQ(relojPerifericos.pasoCiclo(), PASO_APAGADO) << c.cabecera;
     }
 }
 
