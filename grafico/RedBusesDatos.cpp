@@ -363,7 +363,8 @@ constexpr bool apagadosCorrectos() {
 }
 static_assert(apagadosCorrectos(), "switch-off table: unknown end or arrow, or repeated pair");
 
-template <typename Fila> const Fila* busca(const Fila* filas, int32_t n, uint32_t origen, int32_t destino) {
+template <typename Fila>
+constexpr const Fila* busca(const Fila* filas, int32_t n, uint32_t origen, int32_t destino) {
     const Fila* general = nullptr;
     for (int32_t i = 0; i < n; ++i) {
         const Fila& f = filas[i];
@@ -374,12 +375,40 @@ template <typename Fila> const Fila* busca(const Fila* filas, int32_t n, uint32_
     return general;
 }
 
+// Every pair's row, found when the program is built, so that a transfer costs one look-up: the
+// row's number or -1. Column NUMERO_UNIDADES_RED holds the origin's row for any other destination.
+struct IndicePares {
+    int8_t filas[NUMERO_UNIDADES_RED][NUMERO_UNIDADES_RED + 1];
+};
+
+template <typename Fila> constexpr IndicePares indexa(const Fila* filas, int32_t n) {
+    IndicePares indice{};
+    for (int32_t o = 0; o < NUMERO_UNIDADES_RED; ++o)
+        for (int32_t d = 0; d <= NUMERO_UNIDADES_RED; ++d) {
+            // No end is numbered NUMERO_UNIDADES_RED: that column gets the general row.
+            const Fila* f = busca(filas, n, static_cast<uint32_t>(o), d);
+            indice.filas[o][d] = static_cast<int8_t>(f != nullptr ? f - filas : -1);
+        }
+    return indice;
+}
+
+constexpr IndicePares indiceTransferencias = indexa(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA);
+constexpr IndicePares indiceApagados = indexa(filasApagado, NUMERO_FILAS_APAGADO);
+
+template <typename Fila>
+const Fila* filaIndexada(const IndicePares& indice, const Fila* filas, uint32_t origen, int32_t destino) {
+    if (origen >= static_cast<uint32_t>(NUMERO_UNIDADES_RED)) return nullptr;
+    const int32_t columna = destino >= 0 && destino < NUMERO_UNIDADES_RED ? destino : NUMERO_UNIDADES_RED;
+    const int8_t i = indice.filas[origen][columna];
+    return i >= 0 ? &filas[i] : nullptr;
+}
+
 } // namespace
 
 const FilaTransferencia* buscaTransferencia(uint32_t origen, int32_t destino) {
-    return busca(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA, origen, destino);
+    return filaIndexada(indiceTransferencias, filasTransferencia, origen, destino);
 }
 
 const FilaApagado* buscaApagado(uint32_t origen, int32_t destino) {
-    return busca(filasApagado, NUMERO_FILAS_APAGADO, origen, destino);
+    return filaIndexada(indiceApagados, filasApagado, origen, destino);
 }

@@ -170,6 +170,29 @@ TEST(RedBusesDatos, BusquedaDeLosPares) {
     EXPECT_EQ(flechasApagadas(buscaApagado(UR_AEN, -7)), (std::multiset<int>{46, 47, 44}));
 }
 
+// The pair's own row, else its origin's row for any destination, for every pair in and around
+// the ends' numbers: what the look-up answers is what a walk of the table finds.
+template <typename Fila, std::size_t N>
+const Fila* recorre(const Fila (&filas)[N], uint32_t origen, int destino) {
+    const Fila* general = nullptr;
+    for (const Fila& f : filas) {
+        if (f.origen != origen) continue;
+        if (!f.cualquierDestino && f.destino == destino) return &f;
+        if (f.cualquierDestino) general = &f;
+    }
+    return general;
+}
+
+TEST(RedBusesDatos, LaBusquedaIndexadaEncuentraLaFilaDelRecorrido) {
+    for (uint32_t origen = 0; origen < NUMERO_UNIDADES_RED + 3; ++origen)
+        for (int destino = -2; destino < NUMERO_UNIDADES_RED + 3; ++destino) {
+            ASSERT_EQ(buscaTransferencia(origen, destino), recorre(filasTransferencia, origen, destino))
+                << origen << "," << destino;
+            ASSERT_EQ(buscaApagado(origen, destino), recorre(filasApagado, origen, destino))
+                << origen << "," << destino;
+        }
+}
+
 TEST(RedBusesDatos, LosParesQuePidenLosLlamadoresTienenSuFila) {
     std::vector<std::pair<uint32_t, int>> pares = {
         {0, 1},  {0, 2},  {0, 3},  {2, 13},  {3, 13},  {9, 18},  {1, 0},
