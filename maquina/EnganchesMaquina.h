@@ -71,19 +71,27 @@ class EnganchesMaquina {
         : tomaMuestra_(muestreo), fijaTextoDecodificador_(textoDecodificador) {
         for (int i = 0; i < NUMERO_PUESTOS; ++i)
             dispositivos_[i] = filas[i];
+        resume();
     }
     EnganchesMaquina(const EnganchesMaquina&) = delete;
     EnganchesMaquina& operator=(const EnganchesMaquina&) = delete;
 
     const EngancheDispositivo& dispositivo(PuestoDispositivo p) const { return dispositivos_[p]; }
     // Another device at a place (tests put stand-ins there); it replaces the registry's row.
-    void registra(PuestoDispositivo p, const EngancheDispositivo& e) { dispositivos_[p] = e; }
-
-    // Every device's lines, in the order of the places.
-    void actualizaLineas() const {
-        for (const EngancheDispositivo& e : dispositivos_)
-            if (e.actualizaLineas != nullptr) e.actualizaLineas();
+    void registra(PuestoDispositivo p, const EngancheDispositivo& e) {
+        dispositivos_[p] = e;
+        resume();
     }
+
+    // Every device's lines, in the order of the places: only the devices that write lines are
+    // walked, from a list kept as the places are filled.
+    void actualizaLineas() const {
+        for (int i = 0; i < nEscritores_; ++i)
+            escritores_[i]();
+    }
+    // Whether the serial port or the serial printer is in the program: without either a turn of
+    // the serial link does nothing.
+    bool hayEnlaceSerie() const { return hayEnlaceSerie_; }
     // One device's operations, doing nothing while the device has none.
     void muestraLineas(PuestoDispositivo p) const {
         if (dispositivos_[p].muestraLineas != nullptr) dispositivos_[p].muestraLineas();
@@ -136,7 +144,21 @@ class EnganchesMaquina {
     }
 
   private:
+    // The line writers in place order, and whether a serial device is in, from the places.
+    constexpr void resume() {
+        nEscritores_ = 0;
+        for (const EngancheDispositivo& e : dispositivos_)
+            if (e.actualizaLineas != nullptr) escritores_[nEscritores_++] = e.actualizaLineas;
+        const EngancheDispositivo& usart = dispositivos_[PUESTO_USART];
+        const EngancheDispositivo& impSerie = dispositivos_[PUESTO_IMP_SERIE];
+        hayEnlaceSerie_ = usart.transmiteBit != nullptr || usart.recibeBit != nullptr ||
+                          impSerie.transmiteBit != nullptr || impSerie.recibeBit != nullptr;
+    }
+
     EngancheDispositivo dispositivos_[NUMERO_PUESTOS] = {};
+    void (*escritores_[NUMERO_PUESTOS])() = {};
+    int nEscritores_ = 0;
+    bool hayEnlaceSerie_ = false;
     TomaMuestra tomaMuestra_ = nullptr;
     FijaTexto fijaTextoDecodificador_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "grafico/EstadoSimulacion.h"
+#include "maquina/EnganchesMaquina.h"
+#include "maquina/LineasControl.h"
 
 class RelojPerifericos {
   public:
@@ -17,14 +19,33 @@ class RelojPerifericos {
     RelojPerifericos& operator=(const RelojPerifericos&) = delete;
 
     // One clock count: unless an animation runs, the count and a turn of the serial link; at a
-    // period boundary the devices' period steps; then the level.
-    void avanza();
+    // period boundary the devices' period steps; then the level. Inline: the run makes some forty
+    // counts an instruction, and a count without a serial device is a few additions.
+    void avanza() {
+        ++avances_;
+        if (estado.animacionEnCurso() == 0) {
+            ++cuenta_;
+            if (enganchesMaquina.hayEnlaceSerie()) turnoSerieDiferido();
+        }
+        // The boundary is the fixed count of a period, whatever `periodo` holds.
+        if (cuenta_ == CUENTAS_PERIODO) finPeriodo();
+        calculaNivel();
+    }
     // The level from the count: high for counts up to half the period (the animated period in
     // display levels 0 to 2), low after.
-    void calculaNivel();
+    void calculaNivel() {
+        const int limite = estado.modoActual() > NIVEL_LINEAS ? periodo_ / 2 : periodoAnimado_ / 2;
+        nivel_ = cuenta_ <= limite ? 1 : 0;
+    }
     // After every micro-operation, before the devices write their lines: one more serial-link
     // turn in display levels 0 to 2, then control line LINEA_CLK from the level.
-    void actualizaLinea();
+    void actualizaLinea() {
+        if (estado.modoActual() <= NIVEL_LINEAS && enganchesMaquina.hayEnlaceSerie()) turnoSerie();
+        if (nivel_ == 1)
+            lineasControl.pone(LINEA_CLK);
+        else
+            lineasControl.quita(LINEA_CLK);
+    }
 
     // The cycle-step flag of `estado`, after one clock count: every read and every write of the
     // flag goes through here, so that the clock counts exactly one per access.
@@ -42,8 +63,12 @@ class RelojPerifericos {
     int nivel() const { return nivel_; }
 
   private:
-    // One turn each way: serial port to serial printer, serial printer to serial port.
+    // One turn each way: serial port to serial printer, serial printer to serial port; the second
+    // form with the devices' drawing held back, as inside a count.
     static void turnoSerie();
+    static void turnoSerieDiferido();
+    // The period boundary: the count back to 0 and the devices' period steps.
+    void finPeriodo();
 
     long long avances_ = 0;
     int periodo_ = CUENTAS_PERIODO;

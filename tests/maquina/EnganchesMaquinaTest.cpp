@@ -1,13 +1,18 @@
 // The registry of the machine: RESET resets the devices in its one order, and the devices in the
-// program are reset through it.
+// program are reset through it; the line writers run after every micro-operation in the order of
+// the places, whatever order they were filled in, and the serial link turns once a serial device
+// is in.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apoyo/DispositivosReiniciados.h"
+#include "grafico/EstadoSimulacion.h"
 #include "maquina/EnganchesMaquina.h"
 #include "maquina/Pic.h"
 #include "maquina/Pio.h"
+#include "maquina/RelojPerifericos.h"
 #include "maquina/Timer.h"
 
 namespace {
@@ -55,3 +60,57 @@ TEST_F(RegistroMaquina, ResetDejaLosDispositivosDelProgramaComoEmpiezan) {
     EXPECT_EQ(pio.pb().valor(), 0);
     EXPECT_EQ(pio.cb().valor(), 0xFF);
 }
+
+namespace {
+
+std::string escritos;
+
+TEST(EnganchesMaquina, LosEscritoresDeLineasVanEnElOrdenDeLosPuestos) {
+    // So far no serial device is in the program.
+    EXPECT_FALSE(enganchesMaquina.hayEnlaceSerie());
+
+    enganchesMaquina.registra(PUESTO_IMP_SERIE, {.actualizaLineas = +[] { escritos += "serie "; }});
+    enganchesMaquina.registra(PUESTO_DMA, {.actualizaLineas = +[] { escritos += "dma "; }});
+    enganchesMaquina.registra(PUESTO_F10, {.actualizaLineas = +[] { escritos += "f10 "; }});
+    enganchesMaquina.registra(PUESTO_PIC, {.actualizaLineas = +[] { escritos += "pic "; }});
+    enganchesMaquina.actualizaLineas();
+    EXPECT_EQ(escritos, "f10 pic dma serie ");
+
+    // A place filled again replaces its writer; a device without lines drops out of the walk.
+    escritos.clear();
+    enganchesMaquina.registra(PUESTO_DMA, {.actualizaLineas = +[] { escritos += "dma2 "; }});
+    enganchesMaquina.registra(PUESTO_F10, {.avanza = +[] {}});
+    enganchesMaquina.actualizaLineas();
+    EXPECT_EQ(escritos, "pic dma2 serie ");
+}
+
+std::vector<int> recibidos;
+int enviados = 0;
+
+// Each clock count outside an animation is one turn each way; a missing end leaves its line at 1.
+TEST(EnganchesMaquina, ElEnlaceSerieGiraEnCadaCuentaEnCuantoHayUnDispositivoSerie) {
+    estado.animacionEnCurso() = 0;
+    enganchesMaquina.registra(PUESTO_USART, {.transmiteBit = +[] { return ++enviados % 2; },
+                                             .recibeBit = +[](int nivel) { recibidos.push_back(nivel); }});
+    EXPECT_TRUE(enganchesMaquina.hayEnlaceSerie());
+    relojPerifericos.avanza();
+    relojPerifericos.avanza();
+    EXPECT_EQ(enviados, 2);
+    EXPECT_EQ(recibidos, (std::vector<int>{1, 1}));
+
+    // The printer joins and answers with 0: the port hears it, the printer gets what it sends.
+    recibidos.clear();
+    enganchesMaquina.registra(PUESTO_IMP_SERIE,
+                              {.transmiteBit = +[] { return 0; },
+                               .recibeBit = +[](int nivel) { recibidos.push_back(10 + nivel); }});
+    relojPerifericos.avanza();
+    EXPECT_EQ(recibidos, (std::vector<int>{11, 0}));
+
+    // No count while an animation runs.
+    estado.animacionEnCurso() = 1;
+    relojPerifericos.avanza();
+    EXPECT_EQ(enviados, 3);
+    estado.animacionEnCurso() = 0;
+}
+
+} // namespace

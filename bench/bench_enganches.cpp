@@ -1,0 +1,50 @@
+// The pieces of the step after every micro-operation, each alone: the devices' line writers (one
+// device joined, as in configuration 0 at start), one count of the peripheral clock without a
+// serial device, and the bus network's look-up of a transfer's row.
+#include <benchmark/benchmark.h>
+
+#include "grafico/EstadoSimulacion.h"
+#include "grafico/RedBusesDatos.h"
+#include "maquina/EnganchesMaquina.h"
+#include "maquina/RelojPerifericos.h"
+
+namespace {
+
+void BM_EscritoresDeLineas(benchmark::State& s) {
+    for (auto _ : s)
+        enganchesMaquina.actualizaLineas();
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_EscritoresDeLineas);
+
+void BM_CuentaDelReloj(benchmark::State& s) {
+    estado.modoActual() = 4;
+    estado.animacionEnCurso() = 0;
+    for (auto _ : s) {
+        relojPerifericos.avanza();
+        relojPerifericos.actualizaLinea();
+    }
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_CuentaDelReloj);
+
+// The pairs of a memory read and write and of an I/O cycle, and one that only a general row has.
+void BM_BuscaTransferencia(benchmark::State& s) {
+    constexpr struct {
+        uint32_t origen;
+        int32_t destino;
+    } pares[] = {{UR_CPU, UR_MRD}, {UR_CPU, UR_MWR}, {UR_MRD, UR_DEMUX}, {UR_IOR, UR_PIO}, {UR_IOR, 19}};
+    for (auto _ : s)
+        for (const auto& p : pares) {
+            uint32_t origen = p.origen;
+            int32_t destino = p.destino;
+            benchmark::DoNotOptimize(origen);
+            benchmark::DoNotOptimize(destino);
+            benchmark::DoNotOptimize(buscaTransferencia(origen, destino));
+            benchmark::DoNotOptimize(buscaApagado(origen, destino));
+        }
+    s.SetItemsProcessed(s.iterations() * 5);
+}
+BENCHMARK(BM_BuscaTransferencia);
+
+} // namespace
