@@ -13,26 +13,32 @@
 
 namespace {
 
-// The places, in the order in which the lines are rebuilt after every micro-operation. The F10
-// button, the timer, the LEDs, the micro-switches and the parallel port are so far reset through
-// here only: their run operations join their rows when they are wired into the run. The other
+// The places, in the order in which the lines are rebuilt after every micro-operation. The other
 // devices are not part of the program yet.
 // clang-format off
 constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
     // botonF10
-    {.reinicia = +[] { botonF10.reinicia(); }},
+    {.actualizaLineas = +[] { botonF10.actualizaLineas(); },
+     .avanza = +[] { botonF10.avanza(); },
+     .reinicia = +[] { botonF10.reinicia(); }},
     // pic
     {.actualizaLineas = +[] { pic.actualizaLineas(); },
      .muestraLineas = +[] { pic.muestraLineas(); },
      .reinicia = +[] { pic.reinicia(); }},
     // timer
-    {.reinicia = +[] { timer.reinicia(); }},
+    {.actualizaLineas = +[] { timer.actualizaLineas(); },
+     .avanza = +[] { timer.avanza(); },
+     .reinicia = +[] { timer.reinicia(); }},
     // leds
-    {.reinicia = +[] { leds.reinicia(); }},
+    {.actualizaLineas = +[] { leds.actualizaLineas(); },
+     .reinicia = +[] { leds.reinicia(); }},
     // mswitchs
-    {.reinicia = +[] { mswitchs.reinicia(); }},
+    {.actualizaLineas = +[] { mswitchs.actualizaLineas(); },
+     .reinicia = +[] { mswitchs.reinicia(); }},
     // pio
-    {.reinicia = +[] { pio.reinicia(); }},
+    {.actualizaLineas = +[] { pio.actualizaLineas(); },
+     .avanza = +[] { pio.avanza(); },
+     .reinicia = +[] { pio.reinicia(); }},
     {}, // impParal
     {}, // hand
     {}, // dma
@@ -44,9 +50,9 @@ constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
 constexpr DispositivoPuertos* bloquesPuertos[MapaPuertos::NUMERO_DISPOSITIVOS] = {
     &pic,    // 20h to 2Fh
     nullptr, // 50h to 57h, dma
-    nullptr, // 30h to 33h, pio
+    &pio,    // 30h to 33h
     nullptr, // 60h to 63h, usart
-    nullptr, // 10h to 11h, timer
+    &timer,  // 10h to 11h
     nullptr, // 40h to 41h, hand
 };
 // clang-format on

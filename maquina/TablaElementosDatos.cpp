@@ -13,9 +13,14 @@
 #include "grafico/Tablero.h"
 #include "maquina/Alu.h"
 #include "maquina/Decodificador.h"
+#include "maquina/F10.h"
+#include "maquina/Leds.h"
 #include "maquina/Memoria.h"
+#include "maquina/Mswitchs.h"
 #include "maquina/Pic.h"
+#include "maquina/Pio.h"
 #include "maquina/RegF.h"
+#include "maquina/Timer.h"
 
 namespace {
 
@@ -116,9 +121,9 @@ constexpr Elemento elementos[] = {
     comun.caja(&cajaDemux),
     comun.caja(&cajaCs),
     comun.caja(&cajaClk2),
-    // botonF10
+    comun.caja(&botonF10),
     comun.caja(&pic),
-    // timer
+    comun.caja(&timer),
     comun.caja(pin(5)),  // int
     comun.caja(pin(6)),  // inta
     comun.caja(pin(7)),  // wr
@@ -144,7 +149,7 @@ constexpr Elemento elementos[] = {
 #undef BLOQUE_CABLES
 
     // ---- 3 parallel port ----
-    // pio
+    puertoPio.caja(&pio),
     puertoPio.caja(pin(33)), // ior
     puertoPio.caja(pin(34)), // iow
     puertoPio.caja(pin(35)), // cs
@@ -171,7 +176,8 @@ constexpr Elemento elementos[] = {
 #undef BLOQUE_CABLES
 
     // ---- 6 switches and LEDs ----
-    // mswitchs, leds
+    switchesLeds.caja(&mswitchs),
+    switchesLeds.caja(&leds),
     switchesLeds.caja(pin(25)), // 7
     switchesLeds.caja(pin(26)), // 6
     switchesLeds.caja(pin(27)), // 5
@@ -264,11 +270,11 @@ constexpr Cuenta gruposElementos[NUM_BLOQUES] = {
 constexpr Cuenta pendientes[NUM_BLOQUES] = {
     {0, 0, 0},   //
     {0, 0, 0},   //
-    {2, 0, 0},   // botonF10, timer
-    {1, 0, 0},   // pio
+    {0, 0, 0},   //
+    {0, 0, 0},   //
     {1, 0, 0},   // hand
     {2, 0, 0},   // impParal, ventana
-    {2, 0, 0},   // mswitchs, leds
+    {0, 0, 0},   //
     {0, 0, 0},   //
     {0, 0, 0},   //
     {1, 0, 0},   // dma

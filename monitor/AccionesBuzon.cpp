@@ -2,6 +2,8 @@
 
 #include "entrada/BuzonTeclas.h"
 #include "grafico/Ayuda.h"
+#include "maquina/F10.h"
+#include "maquina/Mswitchs.h"
 
 namespace {
 
@@ -12,15 +14,15 @@ struct FilaAccion {
 
 // The devices and the recorder that the other actions drive are not part of the program yet;
 // each action gets its row when its object exists:
-//   CONMUTA_MICROSWITCH  mswitchs.conmuta(argumento)
 //   PARA_DISPOSITIVOS    impParal.divisor() = 0, and in timing-diagram mode
 //                        registrador.reiniciaVentana()
 //   SENALES_ANTERIORES   registrador.muestraSenalesAnteriores()
 //   SENALES_SIGUIENTES   registrador.muestraSenalesSiguientes()
 //   CONMUTA_PAPEL        ventana.conmuta() (also F5 at the command line)
-//   PULSA_F10            botonF10.pulsa()
 constexpr FilaAccion FILAS[] = {
     {AccionBuzon::ACTUALIZA_VELOCIDAD, [](int) { ayuda.actualizaVelocidad(); }},
+    {AccionBuzon::CONMUTA_MICROSWITCH, [](int n) { mswitchs.conmuta(n); }},
+    {AccionBuzon::PULSA_F10, [](int) { botonF10.pulsa(); }},
 };
 
 } // namespace

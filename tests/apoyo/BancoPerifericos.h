@@ -7,6 +7,9 @@
 #include "maquina/Hand.h"
 #include "maquina/Imp_paral.h"
 #include "maquina/Imp_serie.h"
+#include "maquina/Leds.h"
+#include "maquina/Mswitchs.h"
+#include "maquina/Pio.h"
 #include "maquina/Usart.h"
 #include "maquina/Ventana.h"
 
@@ -20,8 +23,9 @@ inline void configura(int c, int p = 1) {
         PintarVirtual& dispositivo;
         bool presente;
     } filas[] = {
-        {hand, c == 2 || c == 3},     {dma, c == 3},      {usart, c == 4},
-        {impParal, c >= 1 && c <= 3}, {impSerie, c == 4}, {ventana, c >= 1},
+        {hand, c == 2 || c == 3}, {dma, c == 3},     {usart, c == 4}, {impParal, c >= 1 && c <= 3},
+        {impSerie, c == 4},       {ventana, c >= 1}, {pio, c <= 1},   {leds, c == 0},
+        {mswitchs, c == 0},
     };
     for (const auto& f : filas) {
         f.dispositivo.fijaPresente(f.presente ? 1 : 0);

@@ -163,7 +163,9 @@ TEST_F(EjecucionProcesador, F6MuestraLaPrimeraFaseSinEsperar) {
 TEST_F(EjecucionProcesador, F9CambiaDePantallaTrasLaInstruccionAntesDelDmaYLaInterrupcion) {
     // F9 during the first instruction; the DMA controller (wired in configuration 3) asks for
     // the bus once; INTR is up.
-    estado.configuracion() = CONFIGURACION_3;
+    // The configuration as the element table applies it: the devices of configuration 0 (the
+    // LEDs, whose lines share byte 6 with the DMA controller's) left out.
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_3, 0);
     banco::alMuestrear() = +[](int n) {
         if (n == 3) estado.cambioPantalla() = 1;
     };

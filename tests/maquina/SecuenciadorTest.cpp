@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apoyo/BancoProcesador.h"
+#include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
 #include "maquina/CablesProcesador.h"
 #include "maquina/Memoria.h"
@@ -285,7 +286,9 @@ TEST_F(Secuenciador, DireccionYDatoDeUnPuerto) {
 }
 
 TEST_F(Secuenciador, HldaSoloMientrasElBusEstaCedido) {
-    estado.configuracion() = CONFIGURACION_3;
+    // The configuration as the element table applies it: the devices of configuration 0 (the
+    // LEDs, whose lines share byte 6 with the DMA controller's) left out.
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_3, 0);
     // The bus cycle that closes an acknowledge cycle does not raise HLDA.
     lineasControl.quita(49);
     estado.cicloInta() = INTA_PRIMERO;

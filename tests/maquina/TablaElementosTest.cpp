@@ -40,20 +40,21 @@ TEST_F(Tabla, ConstruidaNoTocaNingunaBanderaYEmpiezaEnLaConfiguracion1) {
     EXPECT_EQ(visibles(), tablaElementos.numElementos());
 }
 
-// The elements that exist so far: the board, the CPU's boxes, the console, the panel and the 75
-// pin names (100). Blocks 0 to 2 (16, 11 and 23 of them) are in every configuration; block 3 (3
-// pins) in 0 and 1, block 4 (4) in 2 and 3, block 5 (2) in 1 to 3, block 6 (8) in 0, block 8 (1)
+// The elements that exist so far: the board, the CPU's boxes, the console, the panel, the 75 pin
+// names, the F10 button, the timer, the parallel port, the micro-switches and the LEDs. Blocks 0
+// to 2 (16, 11 and 25 of them) are in every configuration; block 3 (the port and 3 pins) in 0 and
+// 1, block 4 (4) in 2 and 3, block 5 (2) in 1 to 3, block 6 (10) in 0, block 8 (1)
 // in 2, block 9 (17) in 3, block 10 (15) in 4. Screen 0 shows blocks 0 and 1, screen 1 blocks 0
 // and 2 to 10. Each part of the machine that adds its elements adds them here too.
 TEST_F(Tabla, CuentasDePresentesPorConfiguracionYDeVisiblesPorPantalla) {
-    const int esperados[5] = {156, 151, 155, 195, 166};
+    const int esperados[5] = {161, 154, 157, 197, 168};
     for (int n : {0, 2, 3, 4, 1}) {
         tablaElementos.cambiaConfiguracion(n, 0);
         EXPECT_EQ(estado.configuracion(), n);
         EXPECT_EQ(presentes(), esperados[n]) << "configuracion " << n;
     }
     tablaElementos.cambiaPantalla(PANTALLA_PERIFERICOS);
-    EXPECT_EQ(visibles(), 179);
+    EXPECT_EQ(visibles(), 184);
     tablaElementos.cambiaPantalla(PANTALLA_CPU);
     EXPECT_EQ(visibles(), 101);
 }
