@@ -12,26 +12,31 @@
 #   cero  nothing more: the cost of starting, loading and closing;
 #   bucle G 2010 over  MOV BX,1 / MOV CX,N / ADD AX,BX / MOV [5000h],AX / DEC CX / JNZ,
 #         4N + 3 instructions with the INT 3 that G plants at the end;
-#   una   T 1 over a NOP: one instruction, so the fixed cost of a run command.
-# Each is timed from the process's start to its end, REPETICIONES times; the best time of each
-# counts, and a command's time is its best minus the best of cero: what the command itself costs,
-# from typing it to its run having ended, memory and picture repainted. Instructions per second
-# are the instructions over that time. A first run of the loop, not timed, checks that the loop
-# ran to its end (the word at 5000h is N).
+#   una   T 1, ORDENES times, over JMP 2000h at 2000h: a one-instruction program, so what a run
+#         command costs besides its instructions (each T 1 waits until the one before has ended).
+# Each is timed from the process's start to its end, REPETICIONES times. A command's time is its
+# run's time minus that of the cero run just before it, the median over the repetitions: what the
+# command itself costs, from typing it to its run having ended, memory and picture repainted.
+# Instructions per second are the instructions over that time. A first run of the loop, not
+# timed, checks that the loop ran to its end (the word at 5000h is N).
 #
-# Environment: VUELTAS (N, 1 to 65535, default 65535), REPETICIONES (default 5).
+# Environment: VUELTAS (N, 1 to 65535, default 65535), ORDENES (default 100), REPETICIONES
+# (default 7).
 set -euo pipefail
 
 vueltas=${VUELTAS:-65535}
-repeticiones=${REPETICIONES:-5}
+repeticiones=${REPETICIONES:-7}
+ordenes=${ORDENES:-100}
 if ! [[ $vueltas =~ ^[0-9]+$ ]] || ((vueltas < 1 || vueltas > 65535)); then
   echo "VUELTAS debe estar entre 1 y 65535" >&2
   exit 2
 fi
-if ! [[ $repeticiones =~ ^[0-9]+$ ]] || ((repeticiones < 1)); then
-  echo "REPETICIONES debe ser un número positivo" >&2
-  exit 2
-fi
+for cuenta in REPETICIONES=$repeticiones ORDENES=$ordenes; do
+  if ! [[ ${cuenta#*=} =~ ^[0-9]+$ ]] || ((${cuenta#*=} < 1)); then
+    echo "${cuenta%=*} debe ser un número positivo" >&2
+    exit 2
+  fi
+done
 
 propia=$(cd "$(dirname "$0")" && pwd)
 if [ $# -eq 0 ]; then
@@ -66,7 +71,7 @@ ejecutable BUCLE.EJE 0x2000 \
   0xFF 0xC9 `# 200C DEC CX` \
   0x75 0xF6 `# 200E JNZ 2006h`
 ejecutable UNA.EJE 0x2000 \
-  0x90 `# 2000 NOP`
+  0xE9 0x00 0x20 `# 2000 JMP 2000h (absolute)`
 
 # The script: the title screen left, fast mode, the program loaded, then the given command lines.
 guion() { # FICHERO PROGRAMA ORDEN...
@@ -81,7 +86,9 @@ guion() { # FICHERO PROGRAMA ORDEN...
 }
 guion cero.txt BUCLE
 guion bucle.txt BUCLE "G 2010"
-guion una.txt UNA "T 1"
+unas=()
+for ((k = 0; k < ordenes; ++k)); do unas+=("T 1"); done
+guion una.txt UNA "${unas[@]}"
 guion comprueba.txt BUCLE "G 2010" "S FIN 5000 5001"
 
 # Seconds the run took, with microseconds; the run must end with code 0.
@@ -111,21 +118,30 @@ for binario in "${binarios[@]}"; do
   fi
 done
 
-# Best times in microseconds, by binary and run.
-declare -A mejor
+# Each repetition runs cero, bucle and una back to back, so that a command's time is taken against
+# a start-up measured under the same load; the median over the repetitions counts.
+declare -A tiempos
 for ((r = 0; r < repeticiones; ++r)); do
   for i in "${!binarios[@]}"; do
-    for corrida in cero bucle una; do
+    cero=$(ejecuta "${binarios[$i]}" cero.txt)
+    tiempos[$i.cero]+=" $cero"
+    for corrida in bucle una; do
       t=$(ejecuta "${binarios[$i]}" $corrida.txt)
-      clave=$i.$corrida
-      if [ -z "${mejor[$clave]:-}" ] || ((t < mejor[$clave])); then mejor[$clave]=$t; fi
+      tiempos[$i.$corrida]+=" $((t - cero))"
     done
   done
 done
 
+mediana() { # VALORES...
+  local ordenados
+  mapfile -t ordenados < <(printf '%s\n' "$@" | sort -n)
+  echo "${ordenados[$((${#ordenados[@]} / 2))]}"
+}
+
 instrucciones_bucle=$((4 * vueltas + 3))
 for i in "${!binarios[@]}"; do
-  cero=${mejor[$i.cero]}
+  # shellcheck disable=SC2086 # the lists are numbers split on blanks
+  cero=$(mediana ${tiempos[$i.cero]})
   echo "${binarios[$i]}"
   printf '  %-28s %10s ms\n' "arranque, carga y cierre" "$(milisegundos "$cero")"
   for corrida in bucle una; do
@@ -133,10 +149,11 @@ for i in "${!binarios[@]}"; do
       n=$instrucciones_bucle
       nombre="bucle, $n instrucciones"
     else
-      n=1
-      nombre="una instrucción"
+      n=$ordenes
+      nombre="$n veces T 1"
     fi
-    neto=$((mejor[$i.$corrida] - cero))
+    # shellcheck disable=SC2086
+    neto=$(mediana ${tiempos[$i.$corrida]})
     if ((neto > 0)); then
       printf '  %-28s %10s ms  %10d instrucciones/s\n' "$nombre" "$(milisegundos "$neto")" $((n * 1000000 / neto))
     else
