@@ -18,7 +18,7 @@ void BM_EscritoresDeLineas(benchmark::State& s) {
 BENCHMARK(BM_EscritoresDeLineas);
 
 void BM_CuentaDelReloj(benchmark::State& s) {
-    estado.modoActual() = 4;
+    estado.modoActual() = NIVEL_NINGUNO;
     estado.animacionEnCurso() = 0;
     for (auto _ : s) {
         relojPerifericos.avanza();

@@ -149,10 +149,10 @@ class EnganchesMaquina {
         nEscritores_ = 0;
         for (const EngancheDispositivo& e : dispositivos_)
             if (e.actualizaLineas != nullptr) escritores_[nEscritores_++] = e.actualizaLineas;
-        const EngancheDispositivo& usart = dispositivos_[PUESTO_USART];
-        const EngancheDispositivo& impSerie = dispositivos_[PUESTO_IMP_SERIE];
-        hayEnlaceSerie_ = usart.transmiteBit != nullptr || usart.recibeBit != nullptr ||
-                          impSerie.transmiteBit != nullptr || impSerie.recibeBit != nullptr;
+        const EngancheDispositivo& puerto = dispositivos_[PUESTO_USART];
+        const EngancheDispositivo& impresora = dispositivos_[PUESTO_IMP_SERIE];
+        hayEnlaceSerie_ = puerto.transmiteBit != nullptr || puerto.recibeBit != nullptr ||
+                          impresora.transmiteBit != nullptr || impresora.recibeBit != nullptr;
     }
 
     EngancheDispositivo dispositivos_[NUMERO_PUESTOS] = {};

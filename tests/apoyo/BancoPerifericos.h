@@ -16,20 +16,26 @@
 namespace perifericos {
 
 // Configuration c (0 to 4) on screen p: which devices exist and which are seen.
-inline void configura(int c, int p = 1) {
+inline void configura(int c, int p = PANTALLA_PERIFERICOS) {
     estado.configuracion() = c;
     estado.pantalla() = p;
     const struct {
         PintarVirtual& dispositivo;
         bool presente;
     } filas[] = {
-        {hand, c == 2 || c == 3}, {dma, c == 3},     {usart, c == 4}, {impParal, c >= 1 && c <= 3},
-        {impSerie, c == 4},       {ventana, c >= 1}, {pio, c <= 1},   {leds, c == 0},
-        {mswitchs, c == 0},
+        {hand, c == CONFIGURACION_2 || c == CONFIGURACION_3},
+        {dma, c == CONFIGURACION_3},
+        {usart, c == CONFIGURACION_4},
+        {impParal, c >= CONFIGURACION_1 && c <= CONFIGURACION_3},
+        {impSerie, c == CONFIGURACION_4},
+        {ventana, c >= CONFIGURACION_1},
+        {pio, c <= CONFIGURACION_1},
+        {leds, c == CONFIGURACION_0},
+        {mswitchs, c == CONFIGURACION_0},
     };
     for (const auto& f : filas) {
         f.dispositivo.fijaPresente(f.presente ? 1 : 0);
-        f.dispositivo.fijaVisible(p == 1 ? 1 : 0);
+        f.dispositivo.fijaVisible(p == PANTALLA_PERIFERICOS ? 1 : 0);
     }
 }
 

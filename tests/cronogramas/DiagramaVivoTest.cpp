@@ -81,7 +81,7 @@ TEST_F(Vivo, LaPausaPorCicloEsLaDeLaVelocidad) {
 }
 
 TEST_F(Vivo, SinSenalesVisiblesAvisaYParaLaEjecucion) {
-    registrador.fijaModoEjecucion(3);
+    registrador.fijaModoEjecucion(MODO_REGISTROS);
     muestras(1);
     EXPECT_EQ(estado.abortar(), 1);
     EXPECT_EQ(registrador.ventanaIniciada, 0);

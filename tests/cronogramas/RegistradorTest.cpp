@@ -254,7 +254,7 @@ TEST_F(Registro, ElFicheroLlevaLaMascaraYLasMuestrasByteAByte) {
 
 TEST_F(Registro, SinSenalesVisiblesElFicheroLlevaLasDefinidasConLosBusesComprimidos) {
     registrador.fijaBuses(BUS_EXPANDIDO, BUS_EXPANDIDO, BUS_EXPANDIDO, BUS_EXPANDIDO, BUS_EXPANDIDO);
-    registrador.fijaModoEjecucion(3);
+    registrador.fijaModoEjecucion(MODO_REGISTROS);
     registrador.almacenaBuffer(2, "DEFAULT.CRO");
     graba(2);
     registrador.almacenaBuffer(3, "OCULTO.CRO");

@@ -26,7 +26,7 @@ class ControladorDma : public banco::Banco {
         enganchesMaquina.registra(PUESTO_DMA, {.actualizaLineas = [] { dma.actualizaLineas(); },
                                                .pasoTransferencia = [] { return dma.pasoTransferencia(); }});
         estado.ventanaImpresora() = 0;
-        configura(3);
+        configura(CONFIGURACION_3);
         pic.reinicia();
         dma.reinicia();
         hand.reinicia();

@@ -20,7 +20,7 @@ class PuertoHand : public ::testing::Test {
     void SetUp() override {
         estado.modoActual() = NIVEL_NINGUNO;
         estado.ventanaImpresora() = 0;
-        configura(2);
+        configura(CONFIGURACION_2);
         pic.reinicia();
         hand.reinicia();
         impParal.reinicia();
@@ -98,7 +98,7 @@ TEST_F(PuertoHand, ReinicioLiberaLaPeticion) {
 
 // In configuration 3 the request is the DMA controller's DREQ.
 TEST_F(PuertoHand, EnConfiguracion3PideAlDma) {
-    configura(3);
+    configura(CONFIGURACION_3);
     dma.reinicia();
     hand.escribePuerto(0x41, 0x80);
     EXPECT_EQ(dma.dreq(), 1);
@@ -123,7 +123,7 @@ TEST_F(PuertoHand, AusenteDaErrorDos) {
             EXPECT_EQ(estado.codigoError(), 2);
         }
     }
-    configura(2);
+    configura(CONFIGURACION_2);
     EXPECT_EQ(hand.peticion(), 0);
 }
 

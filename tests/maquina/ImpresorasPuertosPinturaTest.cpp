@@ -55,11 +55,11 @@ TEST(ImpresorasPuertosPintura, CadaDispositivoEnSuSitio) {
                   (t.ancho - 5) * 4);
         EXPECT_GT(sondas::cuenta(imagen, t.barraX, t.barraY, t.barraX + 28, t.barraY + 15, 15), 20);
         // Absent, or on screen 0, nothing is drawn.
-        configura(t.configuracion == 2 ? 4 : 2);
+        configura(t.configuracion == CONFIGURACION_2 ? CONFIGURACION_4 : CONFIGURACION_2);
         sondas::limpia();
         pintaEntero(t.dispositivo);
         EXPECT_EQ(sondas::pintados(), 0);
-        configura(t.configuracion, 0);
+        configura(t.configuracion, PANTALLA_CPU);
         pintaEntero(t.dispositivo);
         EXPECT_EQ(sondas::pintados(), 0);
     }
@@ -68,7 +68,7 @@ TEST(ImpresorasPuertosPintura, CadaDispositivoEnSuSitio) {
 // The printer while the paper is hidden; the paper over it while shown, with the printer drawn
 // under it on full repaints.
 TEST(ImpresorasPuertosPintura, ImpresoraYPapel) {
-    configura(1);
+    configura(CONFIGURACION_1);
     sondas::limpia();
     estado.ventanaImpresora() = 0;
     pintaEntero(impParal);

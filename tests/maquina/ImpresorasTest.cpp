@@ -19,9 +19,9 @@ class Impresoras : public ::testing::Test {
     void SetUp() override {
         estado.modoActual() = NIVEL_NINGUNO;
         estado.ventanaImpresora() = 0;
-        configura(1);
+        configura(CONFIGURACION_1);
         impParal.reinicia();
-        configura(4);
+        configura(CONFIGURACION_4);
         impSerie.reinicia();
         estado.ventanaImpresora() = 1;
         ventana.borra();
@@ -33,7 +33,7 @@ class Impresoras : public ::testing::Test {
 // The parallel port gives only the strobe's start: four bytes fill the ring, a fifth is lost, and
 // BUSY stays up until the next print slot.
 TEST_F(Impresoras, ParalelaConPuertoParaleloLlenaElAnilloYPierdeElQuinto) {
-    configura(1);
+    configura(CONFIGURACION_1);
     for (char c : std::string("ABCDE"))
         impParal.recibe(static_cast<uint8_t>(c));
     EXPECT_EQ(impParal.pendientes().cuenta(), 4);
@@ -52,7 +52,7 @@ TEST_F(Impresoras, ParalelaConPuertoParaleloLlenaElAnilloYPierdeElQuinto) {
 // The handshake port gives both edges: BUSY drops at the strobe's end while the ring has room,
 // and stays up once the strobe filled it.
 TEST_F(Impresoras, ParalelaConPuertoHandSoloOcupadaDentroDelStrobe) {
-    configura(2);
+    configura(CONFIGURACION_2);
     for (int i = 0; i < 3; ++i) {
         impParal.recibe('X', 1);
         EXPECT_EQ(impParal.ocupado(), 1);
@@ -66,7 +66,7 @@ TEST_F(Impresoras, ParalelaConPuertoHandSoloOcupadaDentroDelStrobe) {
 }
 
 TEST_F(Impresoras, DivisorCeroImprimeEnCadaPeriodo) {
-    configura(1);
+    configura(CONFIGURACION_1);
     impParal.recibe('1');
     impParal.recibe('2');
     impParal.divisor() = 0;
@@ -76,7 +76,7 @@ TEST_F(Impresoras, DivisorCeroImprimeEnCadaPeriodo) {
 }
 
 TEST_F(Impresoras, LineasDeLosPulsos) {
-    configura(1);
+    configura(CONFIGURACION_1);
     impParal.recibe('Q');
     lineasControl.octeto(4).fija(0);
     impParal.actualizaLineas();
@@ -99,7 +99,7 @@ TEST_F(Impresoras, LineasDeLosPulsos) {
 }
 
 TEST_F(Impresoras, ReinicioDeLaParalela) {
-    configura(1);
+    configura(CONFIGURACION_1);
     impParal.recibe('A');
     impParal.recibe('B');
     impParal.reinicia();
@@ -149,7 +149,7 @@ int primerOcteto(const std::vector<int>& v) {
 }
 
 TEST_F(Impresoras, SerieRecibeYDescartaParadaErronea) {
-    configura(4);
+    configura(CONFIGURACION_4);
     ASSERT_EQ(impSerie.fijaVelocidad(18), 0);
     enviaAImpresora('K', 1);
     enviaAImpresora('L', 1, 0); // bad stop bit: dropped
@@ -180,7 +180,7 @@ TEST_F(Impresoras, FijaVelocidadYProtocolo) {
         EXPECT_EQ(impSerie.fijaVelocidad(t.velocidad), t.respuesta);
         EXPECT_EQ(impSerie.divisorBit(), t.divisor);
     }
-    configura(0);
+    configura(CONFIGURACION_0);
     impSerie.fijaProtocolo(1);
     EXPECT_EQ(impSerie.protocolo(), Imp_serie::PROTOCOLO_XON_XOFF);
     impSerie.fijaProtocolo(0);
@@ -190,7 +190,7 @@ TEST_F(Impresoras, FijaVelocidadYProtocolo) {
 // XOFF once exactly two characters wait, XON once fewer do; nothing while the count stays on one
 // side.
 TEST_F(Impresoras, XonXoffEnDosEnEspera) {
-    configura(4);
+    configura(CONFIGURACION_4);
     impSerie.fijaProtocolo(1);
     impSerie.fijaVelocidad(18);
     enviaAImpresora('a', 1);
@@ -207,7 +207,7 @@ TEST_F(Impresoras, XonXoffEnDosEnEspera) {
 }
 
 TEST_F(Impresoras, DtrCaeConElAnilloLlenoYSubeEnLaRanura) {
-    configura(4);
+    configura(CONFIGURACION_4);
     impSerie.fijaVelocidad(18);
     impSerie.muestraLineas();
     ASSERT_EQ(impSerie.dtr(), 1);
@@ -231,7 +231,7 @@ TEST_F(Impresoras, DtrCaeConElAnilloLlenoYSubeEnLaRanura) {
 TEST_F(Impresoras, DtrSubeAlEmpezarEnCualquierPantalla) {
     for (int p : {0, 1}) {
         SCOPED_TRACE(p);
-        configura(4, p);
+        configura(CONFIGURACION_4, p);
         impSerie.reinicia();
         impSerie.muestraLineas();
         EXPECT_EQ(impSerie.dtr(), 1);
@@ -247,7 +247,7 @@ TEST_F(Impresoras, DtrSubeAlEmpezarEnCualquierPantalla) {
 }
 
 TEST_F(Impresoras, ReinicioDeLaSerie) {
-    configura(4);
+    configura(CONFIGURACION_4);
     impSerie.fijaProtocolo(1);
     impSerie.fijaVelocidad(18);
     enviaAImpresora('Z', 1);
@@ -259,7 +259,7 @@ TEST_F(Impresoras, ReinicioDeLaSerie) {
     EXPECT_EQ(impSerie.transmitiendo(), 0);
     // Absent, RESET changes nothing.
     impSerie.fijaVelocidad(18);
-    configura(2);
+    configura(CONFIGURACION_2);
     impSerie.reinicia();
     EXPECT_EQ(impSerie.divisorBit(), 1);
 }

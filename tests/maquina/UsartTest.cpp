@@ -20,7 +20,7 @@ class PuertoSerie : public ::testing::Test {
     void SetUp() override {
         estado.modoActual() = NIVEL_NINGUNO;
         estado.ventanaImpresora() = 1;
-        configura(4);
+        configura(CONFIGURACION_4);
         ventana.borra();
         estado.ventanaImpresora() = 0;
         pic.reinicia();
@@ -191,7 +191,7 @@ TEST_F(PuertoSerie, AusenteNuncaOcupadoYErrorDos) {
         }
         EXPECT_EQ(usart.transmiteBit(), 1);
     }
-    configura(4);
+    configura(CONFIGURACION_4);
     estado.codigoError() = 0;
     EXPECT_EQ(usart.leePuerto(0x63), 0);
     EXPECT_EQ(estado.codigoError(), 2);

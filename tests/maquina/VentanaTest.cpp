@@ -25,7 +25,7 @@ std::vector<std::string> papel() {
 class VentanaPapel : public ::testing::Test {
   protected:
     void SetUp() override {
-        perifericos::configura(2);
+        perifericos::configura(CONFIGURACION_2);
         estado.ventanaImpresora() = 1;
         ventana.borra();
         estado.modoActual() = NIVEL_NINGUNO;
