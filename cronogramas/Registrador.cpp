@@ -343,10 +343,14 @@ void Registrador::fijaBuses(int direccion, int datos, int mswitchs, int leds, in
     reiniciaVentana();
 }
 
+bool Registrador::almacenaGrabacion() {
+    if (situacion != SITUACION_GRABANDO && !pendiente_) return true;
+    return almacenaBuffer(3, FICHERO_POR_DEFECTO);
+}
+
 bool Registrador::cambiaModo(int operacion) {
     if (operacion == 0) {
-        if ((situacion == SITUACION_GRABANDO || pendiente_) && !almacenaBuffer(3, FICHERO_POR_DEFECTO))
-            return false;
+        if (!almacenaGrabacion()) return false;
         pantalla.imprime("+C: Iniciamos modo Cronogramas", 0);
         muestras.limpia();
         reiniciaVentana();

@@ -49,6 +49,9 @@ class Registrador : public Cronograma {
     // DEFAULT.CRO; when that store fails the mode is not entered (answers false) and the
     // recording stays.
     bool cambiaModo(int operacion);
+    // Stores a recording not yet stored (one running, or one a failed store left) as
+    // DEFAULT.CRO; false when that store fails. True when there is none.
+    bool almacenaGrabacion();
     // 2 starts a recording into the buffer, 3 stores the buffer under the name. False when a
     // store failed (the message printed; the samples kept, and a later store takes them in any
     // situation).

@@ -7,13 +7,29 @@
 
 constinit const Escribe escribe{};
 
+constinit ReservaFija<Escribe::Parametros, ColaDibujo::Anillo::capacidad() + 1> Escribe::reserva_;
+
+void* Escribe::Parametros::operator new(std::size_t n) {
+    return n == sizeof(Parametros) ? reserva_.toma() : ::operator new(n);
+}
+
+void Escribe::Parametros::operator delete(void* p) noexcept {
+    reserva_.devuelve(p);
+}
+
 void Escribe::encola(int x, int y, int color, int fuente, int direccion, int tamano,
                      const char* texto) const {
     if (texto == nullptr) texto = "";
     const std::size_t longitud = std::strlen(texto);
-    char* copia = new char[longitud + 1];
-    std::memcpy(copia, texto, longitud + 1);
-    colaDibujo.despacha(this, new Parametros{x, y, color, fuente, direccion, tamano, copia});
+    auto* p = new Parametros{x, y, color, fuente, direccion, tamano, nullptr, {}};
+    if (longitud <= TEXTO_CORTO) {
+        std::memcpy(p->corto, texto, longitud + 1);
+        p->texto = p->corto;
+    } else {
+        p->texto = new char[longitud + 1];
+        std::memcpy(p->texto, texto, longitud + 1);
+    }
+    colaDibujo.despacha(this, p);
 }
 
 void Escribe::ejecuta(void* parametros) const {
@@ -26,6 +42,6 @@ void Escribe::ejecuta(void* parametros) const {
 
 void Escribe::libera(void* parametros) const {
     auto* p = static_cast<Parametros*>(parametros);
-    delete[] p->texto;
+    if (p->texto != p->corto) delete[] p->texto;
     delete p;
 }

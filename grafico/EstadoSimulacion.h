@@ -66,6 +66,10 @@ class EstadoSimulacion {
     void activaEspera() { unidadEspera_ = 1; }
     // Speed 0 to 31; any other value changes nothing.
     void fijaVelocidad(int v);
+    // Who else follows an accepted speed (the timing-diagram recorder's pause per cycle), also
+    // from the keyboard thread; installed once at start-up.
+    using AvisoVelocidad = void (*)(int v);
+    void instalaAvisoVelocidad(AvisoVelocidad aviso) { avisoVelocidad_ = aviso; }
     // modoActual = modoEjecucion, at the start of every run.
     void aplicaModo() { modoActual_ = modoEjecucion_; }
 
@@ -118,6 +122,7 @@ class EstadoSimulacion {
     int modoEjecucion_ = 0;
     int unidadEspera_ = 0;
     std::atomic<int> velocidad_{15};
+    AvisoVelocidad avisoVelocidad_ = nullptr;
     std::atomic<int> abortar_{0};
     int ventanaImpresora_ = 0;
     int pasoCiclo_ = 0;

@@ -99,6 +99,31 @@ MensajeFichero ArgumentosFichero::salva(const char* resto, std::string& fichero,
     return FICHERO_SIN_MENSAJE;
 }
 
+MensajeFichero ArgumentosFichero::almacena(const char* resto, std::string& fichero) {
+    const char* p = saltaSeparadores(resto);
+    if (*p == '\0') {
+        fichero = "DEFAULT.CRO";
+        return FICHERO_SIN_MENSAJE;
+    }
+    std::string nombre;
+    for (; *p != '\0' && *p != ' ' && *p != '.'; ++p)
+        if (nombre.size() < LONGITUD_MAXIMA_NOMBRE) nombre += *p;
+    if (contieneRefusado(nombre)) return FICHERO_CARACTERES_NO_VALIDOS;
+    if (nombre.empty()) return FICHERO_FALTA_NOMBRE;
+    std::string extension = "CRO";
+    if (*p == '.') {
+        ++p;
+        if (*p != '\0' && *p != ' ') {
+            extension.clear();
+            for (; *p != '\0' && *p != ' '; ++p)
+                if (extension.size() < LONGITUD_MAXIMA_EXTENSION) extension += *p;
+            if (contieneRefusado(extension)) return FICHERO_CARACTERES_NO_VALIDOS;
+        }
+    }
+    fichero = nombre + "." + extension;
+    return FICHERO_SIN_MENSAJE;
+}
+
 bool ArgumentosFichero::leeDireccion(const char* inicio, const char* fin, uint16_t& dir) {
     while (inicio < fin && *inicio == '0')
         ++inicio;

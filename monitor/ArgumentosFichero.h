@@ -28,6 +28,11 @@ class ArgumentosFichero {
     // address is given, dir1 to FFFFh with one.
     static MensajeFichero salva(const char* resto, std::string& fichero, uint16_t& dir1, uint16_t& dir2);
 
+    // S-: "S-" stores DEFAULT.CRO, "S- <nombre>[.ext]" that file: the name up to a blank, point or
+    // the end, the extension (CRO when none) up to a blank or the end, the rest let be. `fichero`
+    // gets name, point and extension.
+    static MensajeFichero almacena(const char* resto, std::string& fichero);
+
     // A hexadecimal address token (digits 0-9 and A-F, already checked) of at most four
     // significant digits; leading zeros are free and a token of zeros alone is 0. False when it
     // has more digits.

@@ -3,10 +3,11 @@
 // configuration (C), the screen (P), the serial printer's protocol (PI) and speed (VI), and the
 // execution speed (V).
 //
-// The timing-diagram recorder is told of every change it follows once it is part of the program:
-// the mode after each execution mode (fijaModoEjecucion), the speed and mode and its own mode on
-// +C (fijaVelocidad, fijaModoEjecucion, cambiaModo 0), its mode on -C (cambiaModo 1), and the bus
-// choices of +B and -B (fijaBuses).
+// The timing-diagram recorder is told of every change it follows: the mode after each execution
+// mode (fijaModoEjecucion), the speed and mode and its own mode on +C (fijaVelocidad,
+// fijaModoEjecucion, cambiaModo 0), its mode on -C (cambiaModo 1), and the bus choices of +B and
+// -B (fijaBuses).
+#include "cronogramas/Registrador.h"
 #include "grafico/Ayuda.h"
 #include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
@@ -25,6 +26,7 @@ void Monitor::aplicaModo(int modoEjecucion, int instruccionCompleta) {
     estado.repintaTodo() = 1;
     ayuda.pinta();
     estado.repintaTodo() = 0;
+    registrador.fijaModoEjecucion(modoEjecucion);
 }
 
 int Monitor::activaModo(const char* resto) {
@@ -71,6 +73,9 @@ int Monitor::activaModoLento(const char* resto) {
 }
 
 void Monitor::entraModoCronogramas() {
+    // A recording not yet stored goes to DEFAULT.CRO first; when it cannot, the mode is not
+    // entered and the recording stays (the recorder has printed why).
+    if (!registrador.almacenaGrabacion()) return;
     // Entered again even when already on.
     estado.modoCronogramas() = 1;
     cuadro.encola(0, 0, 639, 479, NEGRO, 1);
@@ -79,11 +84,15 @@ void Monitor::entraModoCronogramas() {
     ayuda.pinta();
     ayuda.muestraMonitor();
     estado.repintaTodo() = 0;
+    registrador.fijaVelocidad(estado.velocidad());
+    registrador.fijaModoEjecucion(estado.modoEjecucion());
+    registrador.cambiaModo(0);
 }
 
 void Monitor::saleModoCronogramas() {
     if (estado.modoCronogramas() != 1) return;
     estado.modoCronogramas() = 0;
+    registrador.cambiaModo(1);
     repintaMaquina();
     estado.repintaTodo() = 1;
     ayuda.muestraMonitor();
@@ -109,13 +118,21 @@ bool Monitor::eligeBuses(const char* resto, int expande, int eleccion[NUM_BUSES]
 
 int Monitor::expandeBuses(const char* resto) {
     int eleccion[NUM_BUSES];
-    if (!eligeBuses(resto, 1, eleccion)) pantalla.imprime(PARAMETRO_NO_RECONOCIDO_BUSES, 0);
+    if (!eligeBuses(resto, 1, eleccion)) {
+        pantalla.imprime(PARAMETRO_NO_RECONOCIDO_BUSES, 0);
+        return 0;
+    }
+    registrador.fijaBuses(eleccion[0], eleccion[1], eleccion[2], eleccion[3], eleccion[4]);
     return 0;
 }
 
 int Monitor::comprimeBuses(const char* resto) {
     int eleccion[NUM_BUSES];
-    if (!eligeBuses(resto, 0, eleccion)) pantalla.imprime(PARAMETRO_NO_RECONOCIDO_BUSES, 0);
+    if (!eligeBuses(resto, 0, eleccion)) {
+        pantalla.imprime(PARAMETRO_NO_RECONOCIDO_BUSES, 0);
+        return 0;
+    }
+    registrador.fijaBuses(eleccion[0], eleccion[1], eleccion[2], eleccion[3], eleccion[4]);
     return 0;
 }
 

@@ -71,6 +71,10 @@ class Monitor {
     // Files.
     int cargaFichero(const char* resto);
     int salvaMemoria(const char* resto);
+    // S+ and S+D: a recording into the recorder's buffer, under the trigger with D. S-: the buffer
+    // stored as a diagram file.
+    int salvaMuestras(const char* resto);
+    int almacenaMuestras(const char* resto);
     // Help screens (also F1, with an empty rest).
     int muestraAyuda(const char* resto);
 
