@@ -13,6 +13,7 @@
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
 #include "grafico/Utilidades.h"
+#include "maquina/EnganchesMaquina.h"
 #include "maquina/LineasControl.h"
 
 Registrador registrador;
@@ -60,6 +61,12 @@ void Registrador::reinicia() {
     std::fill(std::begin(disparo), std::end(disparo), '\0');
     retardo = 0;
     contadorRetardo = 0;
+}
+
+void Registrador::instala() {
+    enganchesMaquina.instalaRegistrador([](const LineasControl& l) { registrador.tomaMuestra(l); });
+    enganchesMaquina.instalaFinEjecucion([] { registrador.muestraInstruccionPendiente(); });
+    estado.instalaAvisoVelocidad([](int v) { registrador.fijaVelocidad(v); });
 }
 
 // ---- Masks ------------------------------------------------------------------------------------

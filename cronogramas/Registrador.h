@@ -42,6 +42,9 @@ class Registrador : public Cronograma {
 
     // Back to the start state: idle, empty buffer and sets, every bus compressed, no trigger.
     void reinicia();
+    // Plugs the recorder into the machine at start-up: a sample after every micro-operation, the
+    // end of every run, and every speed accepted.
+    static void instala();
 
     // One sample: the lines after a micro-operation.
     void tomaMuestra(const LineasControl& lineas);

@@ -138,6 +138,14 @@ class EnganchesMaquina {
         if (tomaMuestra_ != nullptr) tomaMuestra_(lineas);
     }
 
+    // The end of every run, after the machine's repaint: the recorder shows what the run kept
+    // from the screen (`Registrador::muestraInstruccionPendiente`).
+    using FinEjecucion = void (*)();
+    void instalaFinEjecucion(FinEjecucion f) { finEjecucion_ = f; }
+    void finEjecucion() const {
+        if (finEjecucion_ != nullptr) finEjecucion_();
+    }
+
     // The decoder box's text (`Decodificador::fijaTexto` on `decodificador`).
     void fijaTextoDecodificador(const char* texto) const {
         if (fijaTextoDecodificador_ != nullptr) fijaTextoDecodificador_(texto);
@@ -160,6 +168,7 @@ class EnganchesMaquina {
     int nEscritores_ = 0;
     bool hayEnlaceSerie_ = false;
     TomaMuestra tomaMuestra_ = nullptr;
+    FinEjecucion finEjecucion_ = nullptr;
     FijaTexto fijaTextoDecodificador_ = nullptr;
 };
 

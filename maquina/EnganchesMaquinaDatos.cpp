@@ -62,7 +62,8 @@ constexpr EnganchesMaquina::FijaTexto textoDecodificador = [](const char* texto)
     decodificador.fijaTexto(texto);
 };
 
-// The timing-diagram recorder is not part of the program yet: no sample is taken.
+// The timing-diagram recorder sits above the machine: start-up installs it
+// (`Registrador::instala`); until then no sample is taken.
 constexpr EnganchesMaquina::TomaMuestra muestraRegistrador = nullptr;
 
 } // namespace

@@ -103,6 +103,12 @@ void Procesador::abreCorchete() {
 
 void Procesador::cierraCorchete() {
     if (estado.instruccionCompleta() != 0) return;
+    // Back to the run's own level: a timing-diagram run goes on at level 4.
+    if (estado.modoCronogramas() == 1) {
+        estado.modoEjecucion() = MODO_RAPIDO;
+        estado.modoActual() = NIVEL_NINGUNO;
+        return;
+    }
     estado.modoEjecucion() = modoElegido_;
     estado.modoActual() = modoElegido_;
 }

@@ -175,6 +175,7 @@ void Procesador::terminaEjecucion() {
     enganchesMaquina.fijaDivisor(PUESTO_IMP_SERIE, DIVISOR_IMPRESORAS);
     enganchesMaquina.fijaDivisor(PUESTO_IMP_PARAL, DIVISOR_IMPRESORAS);
     ayuda.muestraMonitor();
+    enganchesMaquina.finEjecucion();
 }
 
 // ---- The sequencer -------------------------------------------------------------------------------

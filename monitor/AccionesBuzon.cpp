@@ -1,8 +1,11 @@
 #include "monitor/AccionesBuzon.h"
 
+#include "cronogramas/Registrador.h"
 #include "entrada/BuzonTeclas.h"
 #include "grafico/Ayuda.h"
+#include "grafico/EstadoSimulacion.h"
 #include "maquina/F10.h"
+#include "maquina/Imp_paral.h"
 #include "maquina/Mswitchs.h"
 
 namespace {
@@ -12,17 +15,21 @@ struct FilaAccion {
     BuzonTeclas::Accion funcion;
 };
 
-// The devices and the recorder that the other actions drive are not part of the program yet;
-// each action gets its row when its object exists:
-//   PARA_DISPOSITIVOS    impParal.divisor() = 0, and in timing-diagram mode
-//                        registrador.reiniciaVentana()
-//   SENALES_ANTERIORES   registrador.muestraSenalesAnteriores()
-//   SENALES_SIGUIENTES   registrador.muestraSenalesSiguientes()
+// The devices that the other actions drive are not part of the program yet; each action gets its
+// row when its object exists:
 //   CONMUTA_PAPEL        ventana.conmuta() (also F5 at the command line)
 constexpr FilaAccion FILAS[] = {
     {AccionBuzon::ACTUALIZA_VELOCIDAD, [](int) { ayuda.actualizaVelocidad(); }},
     {AccionBuzon::CONMUTA_MICROSWITCH, [](int n) { mswitchs.conmuta(n); }},
     {AccionBuzon::PULSA_F10, [](int) { botonF10.pulsa(); }},
+    {AccionBuzon::PARA_DISPOSITIVOS,
+     [](int) {
+         impParal.divisor() = 0;
+         if (estado.modoCronogramas() == 1) registrador.reiniciaVentana();
+     }},
+    // The recorder's pages change here, on the main thread, between two samples.
+    {AccionBuzon::SENALES_ANTERIORES, [](int) { registrador.muestraSenalesAnteriores(); }},
+    {AccionBuzon::SENALES_SIGUIENTES, [](int) { registrador.muestraSenalesSiguientes(); }},
 };
 
 } // namespace

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "grafico/Pantalla.h"
+#include "grafico/RutaFichero.h"
 #include "maquina/Memoria.h"
 #include "monitor/ArgumentosFichero.h"
 #include "monitor/Monitor.h"
-#include "grafico/RutaFichero.h"
 
 int ComandosFichero::carga(const char* resto) {
     std::string fichero;

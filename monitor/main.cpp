@@ -3,6 +3,7 @@
 // saved: settings and memory live only while the program runs.
 #include <cstdio>
 
+#include "cronogramas/Registrador.h"
 #include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
@@ -15,6 +16,7 @@
 
 int main() {
     AccionesBuzon::instala();
+    Registrador::instala();
     if (leeConfiguracion() == 0) {
         for (const char* aviso : FicheroConfiguracion::AVISOS_SIN_FICHERO)
             std::printf("%s\n", aviso);

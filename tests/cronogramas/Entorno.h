@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/RelojFalso.h"
 #include "apoyo/SondasPagina.h"
 #include "cronogramas/Analizador.h"
@@ -32,15 +33,9 @@ class EntornoCronograma : public ::testing::Test {
         estado.muestraInstruccion() = 1;
         estado.modoEjecucion() = MODO_LENTO;
         estado.instruccionCompleta() = 1;
-        char plantilla[] = "/tmp/cronogramasXXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        anterior_ = std::filesystem::current_path();
-        std::filesystem::current_path(carpeta_);
+        carpeta_ = std::make_unique<CarpetaTemporal>();
     }
-    void TearDown() override {
-        std::filesystem::current_path(anterior_);
-        std::filesystem::remove_all(carpeta_);
-    }
+    void TearDown() override { carpeta_.reset(); }
 
     static std::string lee(const std::string& nombre) {
         std::ifstream f(nombre, std::ios::binary);
@@ -54,6 +49,5 @@ class EntornoCronograma : public ::testing::Test {
     RelojFalso reloj;
 
   private:
-    std::filesystem::path carpeta_;
-    std::filesystem::path anterior_;
+    std::unique_ptr<CarpetaTemporal> carpeta_;
 };

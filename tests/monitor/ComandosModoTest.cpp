@@ -8,6 +8,7 @@
 
 #include "apoyo/SondasPagina.h"
 #include "apoyo/TeclasFalsas.h"
+#include "cronogramas/Registrador.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
@@ -211,8 +212,9 @@ TEST_F(ComandosModo, ModoCronogramasEntraYSale) {
     EXPECT_EQ(ejecuta("-C"), mensaje(""));
     EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 0, 0, 639, 399));
 
-    EXPECT_EQ(ejecuta("+C"), mensaje(""));
+    EXPECT_EQ(ejecuta("+C"), mensaje("+C: Iniciamos modo Cronogramas"));
     EXPECT_EQ(estado.modoCronogramas(), 1);
+    EXPECT_EQ(registrador.situacion, SITUACION_CRONOGRAMAS);
     EXPECT_EQ(estado.repintaTodo(), 0);
     // The machine is gone; the console frame, the panel and the help band stay.
     EXPECT_EQ(sondas::cuenta(0, 0, 639, 395, 0), 640 * 396);
@@ -220,11 +222,13 @@ TEST_F(ComandosModo, ModoCronogramasEntraYSale) {
     EXPECT_GT(sondas::cuenta(5, 470, 635, 479, 15), 100);
     EXPECT_EQ(bgi::getpixel(300, 400), 15);
     // Entered again while on: the page is cleared again.
-    EXPECT_EQ(ejecuta("+ C"), mensaje(""));
+    EXPECT_EQ(ejecuta("+ C"), mensaje("+C: Iniciamos modo Cronogramas"));
     EXPECT_EQ(estado.modoCronogramas(), 1);
 
-    EXPECT_EQ(ejecuta("- C"), mensaje(""));
+    // Nothing recorded: no diagram is stored on the way out.
+    EXPECT_EQ(ejecuta("- C"), mensaje("-C: Abandonamos modo Cronogramas"));
     EXPECT_EQ(estado.modoCronogramas(), 0);
+    EXPECT_EQ(registrador.situacion, SITUACION_INACTIVO);
     EXPECT_EQ(estado.configuracion(), CONFIGURACION_0);
     EXPECT_EQ(estado.repintaTodo(), 0);
     EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 0, 0, 639, 395));
