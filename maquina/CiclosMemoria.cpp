@@ -38,7 +38,7 @@ bool Procesador::pasoVisible() {
 }
 
 void Procesador::cargaDireccion(uint32_t registro) {
-    if (const PasoCiclo* fila = buscaPaso(pasosDireccion, NUMERO_PASOS_DIRECCION, registro)) {
+    if (const PasoCiclo* fila = pasoDireccion(registro)) {
         if (pasoVisible()) pantalla.imprime(fila->texto, 0);
         if (registro == OPD_RI) cablesProcesador.repintaBus(BUS_RI_DIRECCION);
         cablesProcesador.enciendeBus(fila->bus, 0);
@@ -77,7 +77,7 @@ void Procesador::descargaBuffer(uint32_t destino) {
     cablesProcesador.desactivaTransferencia(UR_MRD, UR_DEMUX);
     cablesProcesador.apagaFlecha(FLECHA_LECTURA);
     cablesProcesador.apagaBus(BUS_MEMORIA_DATOS);
-    if (const PasoCiclo* fila = buscaPaso(pasosDesdeBuffer, NUMERO_PASOS_DESDE_BUFFER, destino)) {
+    if (const PasoCiclo* fila = pasoDesdeBuffer(destino)) {
         if (pasoVisible()) pantalla.imprime(fila->texto, 0);
         cablesProcesador.enciendeBus(fila->bus, 1);
         const OctetoOperando* o = OctetoOperando::de(destino);
@@ -92,7 +92,7 @@ void Procesador::descargaBuffer(uint32_t destino) {
 }
 
 void Procesador::cargaBuffer(uint32_t fuente) {
-    const PasoCiclo* fila = buscaPaso(pasosABuffer, NUMERO_PASOS_A_BUFFER, fuente);
+    const PasoCiclo* fila = pasoABuffer(fuente);
     if (fila != nullptr) {
         if (pasoVisible()) pantalla.imprime(fila->texto, 0);
         if (fuente == OPD_ID_BAJO || fuente == OPD_ID_ALTO) {

@@ -13,14 +13,14 @@ const char* const TEXTO_TRAS_FASE = "  ";
 const char* const FORMATO_CICLO_FINALIZADO = "Ciclo %dº finalizado.";
 
 // clang-format off
-const PasoCiclo pasosDireccion[NUMERO_PASOS_DIRECCION] = {
+constexpr PasoCiclo pasosDireccion[NUMERO_PASOS_DIRECCION] = {
     {OPD_IP, "(IP) -> Buffer direcciones", BUS_IP_DIRECCION},
     {OPD_SP, "(SP) -> Buffer direcciones", BUS_SP_DIRECCION},
     {OPD_RI, "(ri) -> Buffer direcciones", BUS_RI_DIRECCION},
 };
 
 // Destination, step text, the wire lit from the data buffer to the register.
-const PasoCiclo pasosDesdeBuffer[NUMERO_PASOS_DESDE_BUFFER] = {
+constexpr PasoCiclo pasosDesdeBuffer[NUMERO_PASOS_DESDE_BUFFER] = {
     {OPD_RI,       "(Buffer datos) -> ri",    25},
     {OPD_AH,       "(Buffer datos) -> AH",    28},
     {OPD_AL,       "(Buffer datos) -> AL",    28},
@@ -51,7 +51,7 @@ const PasoCiclo pasosDesdeBuffer[NUMERO_PASOS_DESDE_BUFFER] = {
 
 // Source, step text, the wire lit from the register to the data buffer. SP's two bytes are
 // stored like every other register's, so that a move or a push of SP writes its value.
-const PasoCiclo pasosABuffer[NUMERO_PASOS_A_BUFFER] = {
+constexpr PasoCiclo pasosABuffer[NUMERO_PASOS_A_BUFFER] = {
     {OPD_AH,       "(AH) -> Buffer datos",    28},
     {OPD_AL,       "(AL) -> Buffer datos",    28},
     {OPD_BH,       "(BH) -> Buffer datos",    29},
@@ -73,10 +73,57 @@ const PasoCiclo pasosABuffer[NUMERO_PASOS_A_BUFFER] = {
 };
 // clang-format on
 
-const PasoCiclo* buscaPaso(const PasoCiclo* tabla, int filas, uint32_t operando) {
-    for (int i = 0; i < filas; ++i)
-        if (tabla[i].operando == operando) return &tabla[i];
-    return nullptr;
+namespace {
+
+// Each table's row for every argument, found when the program is built (the first row of the
+// argument, -1 for none), so that a handler finds its row by one look-up.
+constexpr uint32_t OPERANDOS_INDEXADOS = 128;
+
+struct IndicePasos {
+    int8_t filas[OPERANDOS_INDEXADOS];
+};
+
+template <int N> constexpr IndicePasos indexaPasos(const PasoCiclo (&tabla)[N]) {
+    static_assert(N < 128, "a step table indexes its rows in a signed byte");
+    IndicePasos indice{};
+    for (int8_t& f : indice.filas)
+        f = -1;
+    for (int i = N - 1; i >= 0; --i)
+        if (tabla[i].operando < OPERANDOS_INDEXADOS) indice.filas[tabla[i].operando] = static_cast<int8_t>(i);
+    return indice;
+}
+
+template <int N> constexpr bool todosIndexados(const PasoCiclo (&tabla)[N]) {
+    for (const PasoCiclo& p : tabla)
+        if (p.operando >= OPERANDOS_INDEXADOS) return false;
+    return true;
+}
+static_assert(todosIndexados(pasosDireccion) && todosIndexados(pasosDesdeBuffer) &&
+                  todosIndexados(pasosABuffer),
+              "an argument of a step table falls outside its index");
+
+constexpr IndicePasos indiceDireccion = indexaPasos(pasosDireccion);
+constexpr IndicePasos indiceDesdeBuffer = indexaPasos(pasosDesdeBuffer);
+constexpr IndicePasos indiceABuffer = indexaPasos(pasosABuffer);
+
+const PasoCiclo* pasoIndexado(const IndicePasos& indice, const PasoCiclo* tabla, uint32_t operando) {
+    if (operando >= OPERANDOS_INDEXADOS) return nullptr;
+    const int8_t i = indice.filas[operando];
+    return i >= 0 ? &tabla[i] : nullptr;
+}
+
+} // namespace
+
+const PasoCiclo* pasoDireccion(uint32_t registro) {
+    return pasoIndexado(indiceDireccion, pasosDireccion, registro);
+}
+
+const PasoCiclo* pasoDesdeBuffer(uint32_t destino) {
+    return pasoIndexado(indiceDesdeBuffer, pasosDesdeBuffer, destino);
+}
+
+const PasoCiclo* pasoABuffer(uint32_t fuente) {
+    return pasoIndexado(indiceABuffer, pasosABuffer, fuente);
 }
 
 const char* const TEXTO_LECTURA_MEMORIA = "Señal de lectura de memoria.";

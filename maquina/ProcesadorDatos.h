@@ -44,8 +44,10 @@ extern const PasoCiclo pasosDesdeBuffer[NUMERO_PASOS_DESDE_BUFFER];
 constexpr int NUMERO_PASOS_A_BUFFER = 18;
 extern const PasoCiclo pasosABuffer[NUMERO_PASOS_A_BUFFER];
 
-// The row of a table for the argument, or null when the argument has none.
-const PasoCiclo* buscaPaso(const PasoCiclo* tabla, int filas, uint32_t operando);
+// The row of each table for the argument, or null when the argument has none.
+const PasoCiclo* pasoDireccion(uint32_t registro);
+const PasoCiclo* pasoDesdeBuffer(uint32_t destino);
+const PasoCiclo* pasoABuffer(uint32_t fuente);
 
 extern const char* const TEXTO_LECTURA_MEMORIA;   // MO_LECTURA with OPD_MEMORIA
 extern const char* const TEXTO_LEE_MEMORIA;       // MO_LEE_MEMORIA

@@ -306,4 +306,22 @@ TEST(CicloMemoriaTablas, CadaOperandoConTextoTieneSuOctetoEnCadaSentido) {
     }
 }
 
+// Each handler's row for every argument, in and beyond the operand codes, is the table's first
+// row of that argument; an argument without a row finds none.
+TEST(CicloMemoriaTablas, CadaArgumentoEncuentraLaPrimeraFilaDeSuTabla) {
+    auto primera = [](const auto& tabla, uint32_t operando) -> const PasoCiclo* {
+        for (const PasoCiclo& p : tabla)
+            if (p.operando == operando) return &p;
+        return nullptr;
+    };
+    for (uint32_t operando = 0; operando < 300; ++operando) {
+        EXPECT_EQ(pasoDireccion(operando), primera(pasosDireccion, operando)) << operando;
+        EXPECT_EQ(pasoDesdeBuffer(operando), primera(pasosDesdeBuffer, operando)) << operando;
+        EXPECT_EQ(pasoABuffer(operando), primera(pasosABuffer, operando)) << operando;
+    }
+    EXPECT_EQ(pasoDireccion(0xFFFFFFFFu), nullptr);
+    ASSERT_NE(pasoDesdeBuffer(OPD_AL), nullptr);
+    EXPECT_STREQ(pasoDesdeBuffer(OPD_AL)->texto, "(Buffer datos) -> AL");
+}
+
 } // namespace
