@@ -18,9 +18,8 @@ char* escribeHex(uint32_t valor, char* destino) {
 
 char* pasaAMayusculas(char* texto) {
     if (texto == nullptr) return texto;
-    for (char* c = texto; *c != '\0'; ++c) {
-        if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
-    }
+    for (char* c = texto; *c != '\0'; ++c)
+        *c = aMayuscula(*c);
     return texto;
 }
 

@@ -3,6 +3,7 @@
 #include "maquina/Procesador.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "entrada/BuzonTeclas.h"
 #include "entrada/Teclado.h"
@@ -35,16 +36,12 @@ constexpr int DIVISOR_IMPRESORAS = 5;
 // Copies `texto` into `destino` (`capacidad` bytes with the terminator), cut between two UTF-8
 // characters.
 void copiaCortada(char* destino, std::size_t capacidad, const char* texto) {
-    std::size_t n = 0;
-    while (texto[n] != '\0' && n + 1 < capacidad)
-        ++n;
+    std::size_t n = ::strnlen(texto, capacidad - 1);
     if (texto[n] != '\0')
         while (n > 0 && (static_cast<unsigned char>(texto[n]) & 0xC0) == 0x80)
             --n;
-    for (std::size_t i = 0; i < n; ++i)
-        destino[i] = texto[i];
-    for (std::size_t i = n; i < capacidad; ++i)
-        destino[i] = '\0';
+    std::memcpy(destino, texto, n);
+    std::memset(destino + n, 0, capacidad - n);
 }
 
 } // namespace
@@ -95,9 +92,10 @@ void Procesador::ejecutaInstruccion() {
     estado.operandoPalabra() = 0;
     estado.direccionDirecta() = 0;
     estado.limpiaBuses() = LIMPIA_NADA;
-    estado.cambioPantalla() = 0;
     estado.cicloInta() = INTA_NINGUNO;
     estado.segundoOcteto() = 0;
+    // Only the keyboard thread sets the request; clearing it needs no full fence.
+    estado.cambioPantalla().store(0, std::memory_order_release);
     const int nivel = estado.modoActual();
     estado.animaBuses() = (nivel == NIVEL_PERIFERICOS || nivel == NIVEL_LINEAS) ? 0 : 1;
     fijaFase(FASE_BUSQUEDA);
@@ -308,8 +306,10 @@ void Procesador::trasMicrooperacion(unsigned paso) {
     if (estado.pantalla() != PANTALLA_CPU) lineas.pone(LINEA_PANTALLA);
 
     if (mnemonicoCambiado_ == 1) {
-        pasaAMayusculas(mnemonico_);
+        // Upper-cased once, on its way into the lines; the CPU keeps the same text.
         lineas.copiaMnemonico(mnemonico_);
+        static_assert(LONGITUD_MNEMONICO == LineasControl::LONGITUD_MNEMONICO);
+        std::memcpy(mnemonico_, lineas.mnemonico(), LONGITUD_MNEMONICO);
         mnemonicoCambiado_ = 0;
     }
 
