@@ -38,23 +38,21 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 
 # Fuzzes vorlen's object record reader, then tavix's executable-file reader, each for at most a
-# minute; not part of `make test`. New inputs go to $(BUILD)/fuzz/corpus (vorlen) and
-# $(BUILD)/fuzz/corpus-ejecutable (tavix), a crashing input to $(BUILD)/fuzz/.
-FUZZ_FLAGS = -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I.
+# minute; not part of `make test`. The fuzz targets are CMake targets (TAVIX_FUZZ) built with clang
+# in build-fuzz. New inputs go to build-fuzz/corpus (vorlen) and build-fuzz/corpus-ejecutable
+# (tavix), a crashing input to build-fuzz/.
+FUZZ = build-fuzz
 
 fuzz:
 	@tools/instala-dependencias.sh clang libclang-rt-14-dev
-	mkdir -p $(BUILD)/fuzz/corpus $(BUILD)/fuzz/corpus-ejecutable
-	clang++ $(FUZZ_FLAGS) \
-		montador/fuzz/FuzzLectorRegistros.cpp montador/LectorRegistros.cpp \
-		-o $(BUILD)/fuzz/fuzz_lector_registros
-	clang++ $(FUZZ_FLAGS) \
-		monitor/fuzz/FuzzFicheroEjecutable.cpp monitor/FicheroEjecutable.cpp monitor/ArgumentosFichero.cpp \
-		-o $(BUILD)/fuzz/fuzz_fichero_ejecutable
-	$(BUILD)/fuzz/fuzz_lector_registros -max_total_time=60 -artifact_prefix=$(BUILD)/fuzz/ \
-		$(BUILD)/fuzz/corpus montador/fuzz/semillas
-	$(BUILD)/fuzz/fuzz_fichero_ejecutable -max_total_time=60 -artifact_prefix=$(BUILD)/fuzz/ \
-		$(BUILD)/fuzz/corpus-ejecutable monitor/fuzz/semillas
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DTAVIX_FUZZ=ON -DTAVIX_PRUEBAS=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz
+	mkdir -p $(FUZZ)/corpus $(FUZZ)/corpus-ejecutable
+	$(FUZZ)/fuzz_lector_registros -max_total_time=60 -artifact_prefix=$(FUZZ)/ \
+		$(FUZZ)/corpus montador/fuzz/semillas
+	$(FUZZ)/fuzz_fichero_ejecutable -max_total_time=60 -artifact_prefix=$(FUZZ)/ \
+		$(FUZZ)/corpus-ejecutable monitor/fuzz/semillas
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan
+	rm -rf $(BUILD) build-asan build-tsan $(FUZZ)

@@ -2,19 +2,25 @@
 // box's and the recorder's hooks, and the order of RESET. A device joins the program here and
 // nowhere else.
 #include "maquina/Decodificador.h"
+#include "maquina/Dma.h"
 #include "maquina/EnganchesMaquina.h"
 #include "maquina/F10.h"
+#include "maquina/Hand.h"
+#include "maquina/Imp_paral.h"
+#include "maquina/Imp_serie.h"
 #include "maquina/Leds.h"
 #include "maquina/MapaPuertos.h"
 #include "maquina/Mswitchs.h"
 #include "maquina/Pic.h"
 #include "maquina/Pio.h"
 #include "maquina/Timer.h"
+#include "maquina/Usart.h"
 
 namespace {
 
-// The places, in the order in which the lines are rebuilt after every micro-operation. The other
-// devices are not part of the program yet.
+// The places, in the order in which the lines are rebuilt after every micro-operation. The
+// handshake port, the DMA controller, the serial port and both printers are so far reset through
+// here only: their run operations join their rows when they are wired into the run.
 // clang-format off
 constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
     // botonF10
@@ -39,11 +45,16 @@ constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
     {.actualizaLineas = +[] { pio.actualizaLineas(); },
      .avanza = +[] { pio.avanza(); },
      .reinicia = +[] { pio.reinicia(); }},
-    {}, // impParal
-    {}, // hand
-    {}, // dma
-    {}, // usart
-    {}, // impSerie
+    // impParal
+    {.reinicia = +[] { impParal.reinicia(); }},
+    // hand
+    {.reinicia = +[] { hand.reinicia(); }},
+    // dma
+    {.reinicia = +[] { dma.reinicia(); }},
+    // usart
+    {.reinicia = +[] { usart.reinicia(); }},
+    // impSerie
+    {.reinicia = +[] { impSerie.reinicia(); }},
 };
 
 // The object that answers each block of the port map, in the map's order.

@@ -509,16 +509,15 @@ TEST(Vorlen, EnlaceAlObjetoComoEjecutableSeRechaza) {
     }
 }
 
-TEST(Vorlen, EjecutableEnCarpetaSinPermisoNoSeAbre) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+// An executable below a regular file: a path that nobody, root included, can create.
+TEST(Vorlen, EjecutableEnCarpetaImposibleNoSeAbre) {
     Carpeta carpeta;
     escribeFichero(carpeta.trabajo / "PROG.O", OBJETO_BUENO);
-    fs::create_directory(carpeta.trabajo / "RO");
-    fs::permissions(carpeta.trabajo / "RO", fs::perms::owner_read | fs::perms::owner_exec);
+    escribeFichero(carpeta.trabajo / "RO", "no es una carpeta\n");
     const Ejecucion r = carpeta.ejecuta({"PROG,RO/OUT"});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.salida, CABECERA + noSePuedeAbrir("RO/OUT.EJE"));
-    fs::permissions(carpeta.trabajo / "RO", fs::perms::owner_all);
+    EXPECT_EQ(carpeta.ficheros(), (std::set<std::string>{"PROG.O", "RO"}));
 }
 
 // A disk that fills while the executable is written: the short file is removed
