@@ -29,7 +29,7 @@ class PioModelo : public ::testing::Test {
     // and switches in 0.
     static void en(int configuracion) {
         estado.configuracion() = configuracion;
-        pio.fijaPresente(configuracion <= 1);
+        pio.fijaPresente(configuracion <= CONFIGURACION_1);
         leds.fijaPresente(configuracion == CONFIGURACION_0);
         mswitchs.fijaPresente(configuracion == CONFIGURACION_0);
         pio.reinicia();

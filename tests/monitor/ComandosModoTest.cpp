@@ -58,30 +58,19 @@ TEST_F(ComandosModo, ModosDeEjecucion) {
         int modoEjecucion, instruccionCompleta; // -1 -1: unchanged
     };
     const Caso casos[] = {
-        {"+", "", 4, 1},
-        {"+F", "", 0, 0},
-        {"+ F", "", 0, 0},
-        {" ,+,F", "", 0, 0},
-        {"+P", "", 1, 1},
-        {"+L", "", 2, 1},
-        {"+R", "", 3, 1},
-        {"-", "", 0, 1},
-        {"- ,", "", 0, 1},
-        {"+X", PARAMETRO, -1, -1},
-        {"+FF", PARAMETRO, -1, -1},
-        {"+ F F", PARAMETRO, -1, -1},
-        {"+ B", PARAMETRO, -1, -1},
-        {"+f", PARAMETRO, -1, -1},
-        {"-X", PARAMETRO, -1, -1},
-        {"-F", PARAMETRO, -1, -1},
-        {"-CC", PARAMETRO, -1, -1},
+        {"+", "", MODO_RAPIDO, 1},     {"+F", "", MODO_LENTO, 0},       {"+ F", "", MODO_LENTO, 0},
+        {" ,+,F", "", MODO_LENTO, 0},  {"+P", "", MODO_PERIFERICOS, 1}, {"+L", "", MODO_LINEAS, 1},
+        {"+R", "", MODO_REGISTROS, 1}, {"-", "", MODO_LENTO, 1},        {"- ,", "", MODO_LENTO, 1},
+        {"+X", PARAMETRO, -1, -1},     {"+FF", PARAMETRO, -1, -1},      {"+ F F", PARAMETRO, -1, -1},
+        {"+ B", PARAMETRO, -1, -1},    {"+f", PARAMETRO, -1, -1},       {"-X", PARAMETRO, -1, -1},
+        {"-F", PARAMETRO, -1, -1},     {"-CC", PARAMETRO, -1, -1},
     };
     for (const Caso& c : casos) {
         // A mode that none of the cases sets, so that every change shows.
         estado.modoEjecucion() = MODO_LINEAS;
         estado.instruccionCompleta() = 0;
         EXPECT_EQ(ejecuta(c.linea), mensaje(c.mensaje)) << c.linea;
-        EXPECT_EQ(estado.modoEjecucion(), c.modoEjecucion < 0 ? 2 : c.modoEjecucion) << c.linea;
+        EXPECT_EQ(estado.modoEjecucion(), c.modoEjecucion < 0 ? MODO_LINEAS : c.modoEjecucion) << c.linea;
         EXPECT_EQ(estado.instruccionCompleta(), c.instruccionCompleta < 0 ? 0 : c.instruccionCompleta)
             << c.linea;
         // Only the chosen mode: the display level is left to the next run.
