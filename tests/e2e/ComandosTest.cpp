@@ -11,6 +11,7 @@
 
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
+#include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
@@ -22,9 +23,6 @@ using namespace arranque;
 
 using Pagina = std::vector<uint8_t>;
 
-struct Zona {
-    int x1, y1, x2, y2;
-};
 // The machine (everything above the console), the console with its frame, the panel and its
 // boxes P, C and V with their values, and the panel's mode field.
 constexpr Zona MAQUINA = {0, 0, 639, 395};
@@ -33,10 +31,6 @@ constexpr Zona CAJA_P = {531, 439, 562, 448};
 constexpr Zona CAJA_C = {531, 453, 562, 462};
 constexpr Zona CAJA_V = {578, 453, 609, 462};
 constexpr Zona CAMPO_MODO = {578, 439, 609, 448};
-
-bool iguales(const Pagina& a, const Pagina& b, Zona z) {
-    return !a.empty() && !b.empty() && sondas::iguales(a, b, z.x1, z.y1, z.x2, z.y2);
-}
 
 // The status panel as it looks with these values, drawn in this process.
 Pagina panel(int pantalla, int configuracion, int velocidad) {

@@ -7,10 +7,12 @@
 
 #include <vector>
 
+#include "apoyo/BancoProcesador.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBuses.h"
 #include "grafico/Tablero.h"
 #include "maquina/LineasControl.h"
+#include "maquina/Memoria.h"
 #include "maquina/Pic.h"
 #include "maquina/Timer.h"
 
@@ -130,6 +132,28 @@ TEST_F(TimerModelo, CadaPeriodoEnciendeYApagaClk2YSusFlechas) {
         EXPECT_EQ(flecha06.activada(), 0);
         EXPECT_EQ(estado.animaBuses(), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The timer counts the periods of the peripheral clock that a run's micro-operations make: from
+// count 0, T 1 over a NOP makes 12 counts and the run's end 1 more, so the counter reaches 1;
+// a second one brings the total to 26 counts, three periods.
+class TimerEnEjecucion : public banco::Banco {};
+
+TEST_F(TimerEnEjecucion, CadaTDeUnNopCuentaSusPeriodos) {
+    while (relojPerifericos.cuenta() != 0)
+        relojPerifericos.avanza();
+    timer.reinicia();
+    memoria.octeto(0x2000) = 0x90; // NOP
+    memoria.octeto(0x2001) = 0x90; // NOP
+    registroIP = 0x2000;
+    procesador.ejecuta(1);
+    EXPECT_EQ(timer.leePuerto(0x10), 1);
+    procesador.ejecuta(1);
+    EXPECT_EQ(timer.leePuerto(0x10), 3);
 }
 
 } // namespace
