@@ -57,14 +57,27 @@ TEST_F(ComandosModo, ModosDeEjecucion) {
         std::string mensaje;
         int modoEjecucion, instruccionCompleta; // -1 -1: unchanged
     };
+    // clang-format off
     const Caso casos[] = {
-        {"+", "", MODO_RAPIDO, 1},     {"+F", "", MODO_LENTO, 0},       {"+ F", "", MODO_LENTO, 0},
-        {" ,+,F", "", MODO_LENTO, 0},  {"+P", "", MODO_PERIFERICOS, 1}, {"+L", "", MODO_LINEAS, 1},
-        {"+R", "", MODO_REGISTROS, 1}, {"-", "", MODO_LENTO, 1},        {"- ,", "", MODO_LENTO, 1},
-        {"+X", PARAMETRO, -1, -1},     {"+FF", PARAMETRO, -1, -1},      {"+ F F", PARAMETRO, -1, -1},
-        {"+ B", PARAMETRO, -1, -1},    {"+f", PARAMETRO, -1, -1},       {"-X", PARAMETRO, -1, -1},
-        {"-F", PARAMETRO, -1, -1},     {"-CC", PARAMETRO, -1, -1},
+        {"+", "", MODO_RAPIDO, 1},
+        {"+F", "", MODO_LENTO, 0},
+        {"+ F", "", MODO_LENTO, 0},
+        {" ,+,F", "", MODO_LENTO, 0},
+        {"+P", "", MODO_PERIFERICOS, 1},
+        {"+L", "", MODO_LINEAS, 1},
+        {"+R", "", MODO_REGISTROS, 1},
+        {"-", "", MODO_LENTO, 1},
+        {"- ,", "", MODO_LENTO, 1},
+        {"+X", PARAMETRO, -1, -1},
+        {"+FF", PARAMETRO, -1, -1},
+        {"+ F F", PARAMETRO, -1, -1},
+        {"+ B", PARAMETRO, -1, -1},
+        {"+f", PARAMETRO, -1, -1},
+        {"-X", PARAMETRO, -1, -1},
+        {"-F", PARAMETRO, -1, -1},
+        {"-CC", PARAMETRO, -1, -1},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         // A mode that none of the cases sets, so that every change shows.
         estado.modoEjecucion() = MODO_LINEAS;
