@@ -48,9 +48,11 @@ struct EngancheDispositivo {
     // The printers: their clock divider (`Impresora::divisor`).
     void (*fijaDivisor)(int divisor) = nullptr;
     // The DMA controller: it requests the bus and has been started (`Dma::peticionBus` and
-    // `Dma::habilitado`), and the step of its transfer (`Dma::estado`).
+    // `Dma::habilitado`), the step of its transfer (`Dma::pasoTransferencia`), and the transfer
+    // itself, run by the CPU's bus grant after its first bus cycle (`Dma::transfiere`).
     int (*pideBus)() = nullptr;
     int (*pasoTransferencia)() = nullptr;
+    void (*transfiere)() = nullptr;
     // The monitor's RESET: the device's `reinicia`, in the order of ORDEN_REINICIO.
     void (*reinicia)() = nullptr;
 };
@@ -116,6 +118,12 @@ class EnganchesMaquina {
     int pasoTransferencia() const {
         const EngancheDispositivo& d = dispositivos_[PUESTO_DMA];
         return d.pasoTransferencia != nullptr ? d.pasoTransferencia() : 0;
+    }
+    // The DMA controller's transfer steps; without the controller the grant is its one bus
+    // cycle alone.
+    void transfiereDma() const {
+        const EngancheDispositivo& d = dispositivos_[PUESTO_DMA];
+        if (d.transfiere != nullptr) d.transfiere();
     }
     // One turn of the serial link from `emisor` to `receptor`: what the emitter puts on its line
     // reaches the receiver. Without an emitter the line rests at 1.

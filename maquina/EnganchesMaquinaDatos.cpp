@@ -18,9 +18,7 @@
 
 namespace {
 
-// The places, in the order in which the lines are rebuilt after every micro-operation. The
-// handshake port, the DMA controller, the serial port and both printers are so far reset through
-// here only: their run operations join their rows when they are wired into the run.
+// The places, in the order in which the lines are rebuilt after every micro-operation.
 // clang-format off
 constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
     // botonF10
@@ -46,25 +44,50 @@ constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
      .avanza = +[] { pio.avanza(); },
      .reinicia = +[] { pio.reinicia(); }},
     // impParal
-    {.reinicia = +[] { impParal.reinicia(); }},
+    {.actualizaLineas = +[] { impParal.actualizaLineas(); },
+     .muestraLineas = +[] { impParal.muestraLineas(); },
+     .avanza = +[] { impParal.avanza(); },
+     .tienePendientes = +[] { return impParal.tienePendientes(); },
+     .fijaDivisor = +[](int d) { impParal.divisor() = d; },
+     .reinicia = +[] { impParal.reinicia(); }},
     // hand
-    {.reinicia = +[] { hand.reinicia(); }},
+    {.actualizaLineas = +[] { hand.actualizaLineas(); },
+     .muestraLineas = +[] { hand.muestraLineas(); },
+     .reinicia = +[] { hand.reinicia(); }},
     // dma
-    {.reinicia = +[] { dma.reinicia(); }},
+    {.actualizaLineas = +[] { dma.actualizaLineas(); },
+     .muestraLineas = +[] { dma.muestraLineas(); },
+     .pideBus = +[] { return dma.peticionBus() != 0 && dma.habilitado() != 0 ? 1 : 0; },
+     .pasoTransferencia = +[] { return dma.pasoTransferencia(); },
+     .transfiere = +[] { dma.transfiere(); },
+     .reinicia = +[] { dma.reinicia(); }},
     // usart
-    {.reinicia = +[] { usart.reinicia(); }},
+    {.actualizaLineas = +[] { usart.actualizaLineas(); },
+     .muestraLineas = +[] { usart.muestraLineas(); },
+     .transmiteBit = +[] { return usart.transmiteBit(); },
+     .recibeBit = +[](int nivel) { usart.recibeBit(nivel); },
+     .tienePendientes = +[] { return usart.ocupada(); },
+     .reinicia = +[] { usart.reinicia(); }},
     // impSerie
-    {.reinicia = +[] { impSerie.reinicia(); }},
+    {.actualizaLineas = +[] { impSerie.actualizaLineas(); },
+     .muestraLineas = +[] { impSerie.muestraLineas(); },
+     .avanza = +[] { impSerie.avanza(); },
+     .transmiteBit = +[] { return impSerie.transmiteBit(); },
+     .recibeBit = +[](int nivel) { impSerie.recibeBit(nivel); },
+     .tienePendientes = +[] { return impSerie.tienePendientes(); },
+     .transmitiendo = +[] { return impSerie.transmitiendo(); },
+     .fijaDivisor = +[](int d) { impSerie.divisor() = d; },
+     .reinicia = +[] { impSerie.reinicia(); }},
 };
 
 // The object that answers each block of the port map, in the map's order.
 constexpr DispositivoPuertos* bloquesPuertos[MapaPuertos::NUMERO_DISPOSITIVOS] = {
     &pic,    // 20h to 2Fh
-    nullptr, // 50h to 57h, dma
+    &dma,    // 50h to 57h
     &pio,    // 30h to 33h
-    nullptr, // 60h to 63h, usart
+    &usart,  // 60h to 63h
     &timer,  // 10h to 11h
-    nullptr, // 40h to 41h, hand
+    &hand,   // 40h to 41h
 };
 // clang-format on
 

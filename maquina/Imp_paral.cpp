@@ -11,7 +11,7 @@ namespace {
 // The handshake port drives the printer in these configurations.
 bool conPuertoHand() {
     const int c = estado.configuracion();
-    return c == 2 || c == 3;
+    return c == CONFIGURACION_2 || c == CONFIGURACION_3;
 }
 
 void fijaLinea(unsigned linea, int valor) {

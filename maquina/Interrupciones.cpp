@@ -178,8 +178,9 @@ void Procesador::cedeBus() {
     // HLDA shows in the control lines only while the bus is granted.
     concedeBus(true);
     Microprograma::corre(plantillaDma, 1);
-    // The controller's own steps, each one more bus cycle of the micro-program left here.
-    if (transfiereDma_ != nullptr) transfiereDma_();
+    // The controller's own steps (the registry's DMA row), each one more bus cycle of the DMA
+    // micro-program.
+    enganchesMaquina.transfiereDma();
     concedeBus(false);
     indicadorHold.pinta();
     cablesProcesador.desactivaTransferencia(UR_HLDA, UR_DMA);

@@ -63,11 +63,6 @@ class Procesador {
     void entraInterrupcion();
     void serviciosReservados();
 
-    // The DMA controller's transfer steps during a bus grant (`Dma::transfiere` on `dma`): each
-    // step runs the grant's micro-program through the sequencer. Installed by the controller when
-    // it joins the program; until then a grant gives the bus for its one bus cycle alone.
-    using TransfiereDma = void (*)();
-    void instalaTransferenciaDma(TransfiereDma f) { transfiereDma_ = f; }
     // Whether the bus may be granted now: the DMA controller asks for it, and the configuration
     // wires it.
     static bool concedeBusAhora();
@@ -280,7 +275,6 @@ class Procesador {
     int mnemonicoCambiado_ = 1;
     int modoElegido_ = 0;
     bool busConcedido_ = false;
-    TransfiereDma transfiereDma_ = nullptr;
 };
 
 extern Procesador procesador;

@@ -13,7 +13,11 @@
 #include "grafico/Tablero.h"
 #include "maquina/Alu.h"
 #include "maquina/Decodificador.h"
+#include "maquina/Dma.h"
 #include "maquina/F10.h"
+#include "maquina/Hand.h"
+#include "maquina/Imp_paral.h"
+#include "maquina/Imp_serie.h"
 #include "maquina/Leds.h"
 #include "maquina/Memoria.h"
 #include "maquina/Mswitchs.h"
@@ -21,6 +25,8 @@
 #include "maquina/Pio.h"
 #include "maquina/RegF.h"
 #include "maquina/Timer.h"
+#include "maquina/Usart.h"
+#include "maquina/Ventana.h"
 
 namespace {
 
@@ -158,7 +164,7 @@ constexpr Elemento elementos[] = {
 #undef BLOQUE_CABLES
 
     // ---- 4 handshake port ----
-    // hand
+    puertoHand.caja(&hand),
     puertoHand.caja(pin(39)), // int
     puertoHand.caja(pin(40)), // ior
     puertoHand.caja(pin(41)), // iow
@@ -168,7 +174,8 @@ constexpr Elemento elementos[] = {
 #undef BLOQUE_CABLES
 
     // ---- 5 parallel printer ----
-    // impParal; ventana (also in configuration 4)
+    impresoraPar.caja(&impParal),
+    impresoraPar.caja(&ventana, uint8_t{C1 | C2 | C3 | C4}), // the paper serves both printers
     impresoraPar.caja(pin(36)), // strobe
     impresoraPar.caja(pin(37)), // busy
 #define BLOQUE_CABLES 5
@@ -196,7 +203,7 @@ constexpr Elemento elementos[] = {
     lineaInt2.caja(pin(38)), // int2
 
     // ---- 9 DMA controller ----
-    // dma
+    controlDma.caja(&dma),
     controlDma.caja(pin(43)), // dreq
     controlDma.caja(pin(44)), // dack
     controlDma.caja(pin(45)), // cs3
@@ -219,11 +226,11 @@ constexpr Elemento elementos[] = {
 #undef BLOQUE_CABLES
 
     // ---- 10 serial port and serial printer ----
-    // impSerie
+    serie.caja(&impSerie),
     serie.caja(pin(60)), // rxd
     serie.caja(pin(61)), // txd
     serie.caja(pin(62)), // dtr
-    // usart
+    serie.caja(&usart),
     serie.caja(pin(63)), // cs
     serie.caja(pin(64)), // ior
     serie.caja(pin(65)), // iow
@@ -272,13 +279,13 @@ constexpr Cuenta pendientes[NUM_BLOQUES] = {
     {0, 0, 0},   //
     {0, 0, 0},   //
     {0, 0, 0},   //
-    {1, 0, 0},   // hand
-    {2, 0, 0},   // impParal, ventana
     {0, 0, 0},   //
     {0, 0, 0},   //
     {0, 0, 0},   //
-    {1, 0, 0},   // dma
-    {2, 0, 0},   // impSerie, usart
+    {0, 0, 0},   //
+    {0, 0, 0},   //
+    {0, 0, 0},   //
+    {0, 0, 0},   //
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "maquina/F10.h"
 #include "maquina/Imp_paral.h"
 #include "maquina/Mswitchs.h"
+#include "maquina/Ventana.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ struct FilaAccion {
     BuzonTeclas::Accion funcion;
 };
 
-// The devices that the other actions drive are not part of the program yet; each action gets its
-// row when its object exists:
-//   CONMUTA_PAPEL        ventana.conmuta() (also F5 at the command line)
+// Every hot-key action the mailbox knows, with what it does.
 constexpr FilaAccion FILAS[] = {
     {AccionBuzon::ACTUALIZA_VELOCIDAD, [](int) { ayuda.actualizaVelocidad(); }},
     {AccionBuzon::CONMUTA_MICROSWITCH, [](int n) { mswitchs.conmuta(n); }},
@@ -30,6 +29,8 @@ constexpr FilaAccion FILAS[] = {
     // The recorder's pages change here, on the main thread, between two samples.
     {AccionBuzon::SENALES_ANTERIORES, [](int) { registrador.muestraSenalesAnteriores(); }},
     {AccionBuzon::SENALES_SIGUIENTES, [](int) { registrador.muestraSenalesSiguientes(); }},
+    // F5, during a run and at the command line.
+    {AccionBuzon::CONMUTA_PAPEL, [](int) { ventana.conmuta(); }},
 };
 
 } // namespace

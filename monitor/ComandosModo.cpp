@@ -14,6 +14,7 @@
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
 #include "grafico/TablaElementos.h"
+#include "maquina/Imp_serie.h"
 #include "monitor/LecturaArgumentos.h"
 #include "monitor/Monitor.h"
 
@@ -204,4 +205,13 @@ int Monitor::estableceVelocidad(const char* resto) {
     estado.fijaVelocidad(valor);
     ayuda.actualizaVelocidad();
     return 0;
+}
+
+// The serial printer's settings hold in every configuration and take effect when it is wired.
+void Monitor::fijaProtocoloImpresora(int protocolo) {
+    impSerie.fijaProtocolo(protocolo);
+}
+
+void Monitor::fijaVelocidadImpresora(int bps) {
+    if (impSerie.fijaVelocidad(bps) != 0) pantalla.imprime(VELOCIDAD_NO_DEFINIDA, 0);
 }

@@ -1,7 +1,7 @@
 // The commands and keys whose work belongs to parts of the program not written yet: the analyser,
-// the memory, register and port commands, help screens, the demo, and the serial printer's
-// settings. Until each is written it answers like a command the monitor does not know; each goes
-// from this file when its real handler arrives.
+// the memory, register and port commands, help screens and the demo. Until each is written it
+// answers like a command the monitor does not know; each goes from this file when its real
+// handler arrives.
 #include "monitor/Monitor.h"
 
 namespace {
@@ -41,14 +41,5 @@ int Monitor::muestraAyuda(const char*) {
 
 // F2: ejecutaDemo until it answers non-zero, then restableceTrasDemostracion.
 void Monitor::ejecutaDemostracion() {
-    noReconocido();
-}
-
-// PI and VI, well formed: impSerie.fijaProtocolo, and impSerie.fijaVelocidad with
-// VELOCIDAD_NO_DEFINIDA when it refuses.
-void Monitor::fijaProtocoloImpresora(int) {
-    noReconocido();
-}
-void Monitor::fijaVelocidadImpresora(int) {
     noReconocido();
 }

@@ -23,8 +23,6 @@ class ControladorDma : public banco::Banco {
   protected:
     void SetUp() override {
         Banco::SetUp();
-        enganchesMaquina.registra(PUESTO_DMA, {.actualizaLineas = [] { dma.actualizaLineas(); },
-                                               .pasoTransferencia = [] { return dma.pasoTransferencia(); }});
         estado.ventanaImpresora() = 0;
         configura(CONFIGURACION_3);
         pic.reinicia();
@@ -199,27 +197,35 @@ TEST_F(ControladorDma, ModoSimpleUnOctetoPorPeticion) {
 // withdraws its request at a full ring; block mode does not wait, and bytes strobed into the full
 // ring are lost.
 TEST_F(ControladorDma, ModoSimpleConC0YModoBloque) {
-    const std::string texto = "ABCDEF";
+    // Twenty bytes at about 22 counts each outrun a printer that prints one every 40.
+    const std::string texto = "ABCDEFGHIJKLMNOPQRST";
     for (std::size_t i = 0; i < texto.size(); ++i)
         memoria.octeto(0x2100 + i) = static_cast<uint8_t>(texto[i]);
     const struct {
         const char* caso;
         uint8_t ctrl, est;
-        int movidos;
+        bool todos, perdidos;
     } tabla[] = {
-        {"simple con C0h", 0x04, 0xC0, 4},
-        {"bloque", 0x0C, 0x80, 6},
+        {"simple con C0h", 0x04, 0xC0, false, false},
+        {"bloque", 0x0C, 0x80, true, true},
     };
     for (const auto& t : tabla) {
         SCOPED_TRACE(t.caso);
         hand.reinicia();
         impParal.reinicia();
-        programa(0x2100, 6, 0, t.ctrl);
+        estado.ventanaImpresora() = 1;
+        ventana.borra();
+        estado.ventanaImpresora() = 0;
+        programa(0x2100, 20, 0, t.ctrl);
         arranca();
         hand.escribePuerto(0x41, t.est);
         dma.transfiere();
-        EXPECT_EQ(6 - dma.cont().valor(), t.movidos);
-        EXPECT_EQ(impParal.pendientes().cuenta(), 4);
+        const int movidos = 20 - dma.cont().valor();
+        EXPECT_EQ(movidos == 20, t.todos) << movidos;
+        EXPECT_TRUE(impParal.pendientes().estaLleno());
+        const int llegados =
+            static_cast<int>(std::string(ventana.linea(0)).size()) + impParal.pendientes().cuenta();
+        EXPECT_EQ(llegados < movidos, t.perdidos) << llegados << " of " << movidos;
     }
 }
 

@@ -66,8 +66,8 @@ namespace {
 std::string escritos;
 
 TEST(EnganchesMaquina, LosEscritoresDeLineasVanEnElOrdenDeLosPuestos) {
-    // So far no serial device is in the program.
-    EXPECT_FALSE(enganchesMaquina.hayEnlaceSerie());
+    // The registry holds the serial port and the serial printer.
+    EXPECT_TRUE(enganchesMaquina.hayEnlaceSerie());
 
     enganchesMaquina.registra(PUESTO_IMP_SERIE, {.actualizaLineas = +[] { escritos += "serie "; }});
     enganchesMaquina.registra(PUESTO_DMA, {.actualizaLineas = +[] { escritos += "dma "; }});

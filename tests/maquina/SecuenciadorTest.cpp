@@ -3,6 +3,8 @@
 // the control lines that the step after every micro-operation writes.
 #include <gtest/gtest.h>
 
+#include "grafico/TablaElementos.h"
+
 #include <string>
 #include <vector>
 
@@ -244,7 +246,8 @@ TEST_F(Secuenciador, SeleccionDeChipPorPuertoYConfiguracion) {
         {1, 0x0120, 1, LINEA_CS0}, // but an immediate port is its low byte
     };
     for (const Caso& c : casos) {
-        estado.configuracion() = c.configuracion;
+        // Applied through the table, so that the devices of the configuration are the ones present.
+        tablaElementos.cambiaConfiguracion(c.configuracion, 0);
         estado.direccionDirecta() = c.direccionDirecta;
         registroRI = c.ri;
         lineasControl.octeto(4) = 0;

@@ -40,28 +40,30 @@ TEST_F(Tabla, ConstruidaNoTocaNingunaBanderaYEmpiezaEnLaConfiguracion1) {
     EXPECT_EQ(visibles(), tablaElementos.numElementos());
 }
 
-// The elements that exist so far: the board, the CPU's boxes, the console, the panel, the 75 pin
-// names, the F10 button, the timer, the parallel port, the micro-switches and the LEDs. Blocks 0
-// to 2 (16, 11 and 25 of them) are in every configuration; block 3 (the port and 3 pins) in 0 and
-// 1, block 4 (4) in 2 and 3, block 5 (2) in 1 to 3, block 6 (10) in 0, block 8 (1)
-// in 2, block 9 (17) in 3, block 10 (15) in 4. Screen 0 shows blocks 0 and 1, screen 1 blocks 0
-// and 2 to 10. Each part of the machine that adds its elements adds them here too.
+// Every element: the board, the CPU's boxes, the console, the panel, the 75 pin names and the
+// eleven devices' pictures. Blocks 0 to 2 (16, 11 and 25 of them) are in every configuration;
+// block 3 (the port and 3 pins) in 0 and 1, block 4 (the handshake port and 4 pins) in 2 and 3,
+// block 5 (the parallel printer and 2 pins) in 1 to 3 and its paper window in 1 to 4, block 6 (10)
+// in 0, block 8 (1) in 2, block 9 (the DMA controller and 17 pins) in 3, block 10 (the serial
+// printer, the serial port and 15 pins) in 4. Screen 0 shows blocks 0 and 1, screen 1 blocks 0
+// and 2 to 10.
 TEST_F(Tabla, CuentasDePresentesPorConfiguracionYDeVisiblesPorPantalla) {
-    const int esperados[5] = {161, 154, 157, 197, 168};
+    const int esperados[5] = {161, 156, 160, 201, 171};
     for (int n : {0, 2, 3, 4, 1}) {
         tablaElementos.cambiaConfiguracion(n, 0);
         EXPECT_EQ(estado.configuracion(), n);
         EXPECT_EQ(presentes(), esperados[n]) << "configuracion " << n;
     }
     tablaElementos.cambiaPantalla(PANTALLA_PERIFERICOS);
-    EXPECT_EQ(visibles(), 184);
+    EXPECT_EQ(visibles(), 190);
     tablaElementos.cambiaPantalla(PANTALLA_CPU);
     EXPECT_EQ(visibles(), 101);
 }
 
 TEST_F(Tabla, CadaBloqueEstaEnSusConfiguracionesYEnSusPantallas) {
     // Configurations 0 to 4 and screens 0 and 1 of each block.
-    const char* configuraciones[11] = {"11111", "11111", "11111", "11000", "00110", "01110",
+    // Block 5's paper window is also in configuration 4, for the serial printer.
+    const char* configuraciones[11] = {"11111", "11111", "11111", "11000", "00110", "01111",
                                        "10000", "",      "00100", "00010", "00001"};
     const char* pantallas[11] = {"11", "10", "01", "01", "01", "01", "01", "", "01", "01", "01"};
     for (int n : {0, 2, 3, 4, 1}) {

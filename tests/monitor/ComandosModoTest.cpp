@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "maquina/Imp_serie.h"
+
 #include "apoyo/SondasPagina.h"
 #include "apoyo/TeclasFalsas.h"
 #include "cronogramas/Registrador.h"
@@ -21,6 +23,7 @@ namespace {
 const std::string ERRONEO = "Comando erróneo.";
 const std::string NO_RECONOCIDO = "Comando no reconocido.";
 const std::string PARAMETRO = "Parámetro no reconocido.";
+const std::string VELOCIDAD_NO_DEFINIDA = "Velocidad no definida.";
 const std::string PARAMETRO_BUSES = "Parámetro no reconocido";
 const std::string RANGO_VELOCIDAD = "La velocidad debe estar entre 0 y 31.";
 
@@ -292,25 +295,41 @@ TEST_F(ComandosModo, TextosDeLaEjecucionPasoAPaso) {
 }
 
 TEST_F(ComandosModo, ProtocoloYVelocidadDeLaImpresoraSerie) {
-    // Malformed: the command's own answer. Well formed: there is no serial printer to take it.
+    // Each line after "PI D" and "VI 6"; the setting holds in every configuration, and a refused
+    // line changes nothing.
     struct Caso {
         const char* linea;
         std::string mensaje;
+        int protocolo, divisorBit;
     };
     const Caso casos[] = {
-        {"PI X", NO_RECONOCIDO}, {"PI,D", NO_RECONOCIDO},
-        {"PI", ERRONEO},         {"PI Y", ERRONEO},
-        {"PI XD", ERRONEO},      {"PI X D", ERRONEO},
-        {"VI 6", NO_RECONOCIDO}, {"VI18", NO_RECONOCIDO},
-        {"VI 9", NO_RECONOCIDO}, {"VI 99999999999", NO_RECONOCIDO},
-        {"VI", ERRONEO},         {"VI X", ERRONEO},
-        {"VI -6", ERRONEO},      {"VI 6 18", ERRONEO},
+        {"PI X", "", 1, 3},
+        {"PI,D", "", 0, 3},
+        {"PI", ERRONEO, 0, 3},
+        {"PI Y", ERRONEO, 0, 3},
+        {"PI XD", ERRONEO, 0, 3},
+        {"PI X D", ERRONEO, 0, 3},
+        {"VI18", "", 0, 1},
+        {"VI 6", "", 0, 3},
+        {"VI 9", VELOCIDAD_NO_DEFINIDA, 0, 3},
+        {"VI 99999999999", VELOCIDAD_NO_DEFINIDA, 0, 3},
+        {"VI", ERRONEO, 0, 3},
+        {"VI X", ERRONEO, 0, 3},
+        {"VI -6", ERRONEO, 0, 3},
+        {"VI 6 18", ERRONEO, 0, 3},
     };
-    for (const Caso& c : casos) {
-        estado.fijaVelocidad(15);
-        EXPECT_EQ(ejecuta(c.linea), mensaje(c.mensaje)) << c.linea;
-        EXPECT_EQ(estado.velocidad(), 15) << c.linea;
-        EXPECT_EQ(estado.pantalla(), PANTALLA_CPU) << c.linea;
+    for (int configuracion : {CONFIGURACION_0, CONFIGURACION_4}) {
+        tablaElementos.cambiaConfiguracion(configuracion, 0);
+        for (const Caso& c : casos) {
+            impSerie.fijaProtocolo(0);
+            impSerie.fijaVelocidad(6);
+            estado.fijaVelocidad(15);
+            EXPECT_EQ(ejecuta(c.linea), mensaje(c.mensaje)) << c.linea;
+            EXPECT_EQ(impSerie.protocolo(), c.protocolo) << c.linea;
+            EXPECT_EQ(impSerie.divisorBit(), c.divisorBit) << c.linea;
+            EXPECT_EQ(estado.velocidad(), 15) << c.linea;
+            EXPECT_EQ(estado.pantalla(), PANTALLA_CPU) << c.linea;
+        }
     }
 }
 
