@@ -22,8 +22,8 @@ struct PlantillaPio {
 
 // The parallel printer as the port sees it in configuration 1: `recibe` takes the byte on port
 // B's outputs at each strobe, `ocupada` answers the printer's BUSY (1 busy, 0 ready) from the
-// printer's own state. Installed once at start-up; while it is not, a strobed byte goes nowhere
-// and BUSY reads 0.
+// printer's own state. The port's global object is built wired to it; a port without one sends a
+// strobed byte nowhere and reads BUSY as 0.
 struct ImpresoraPio {
     void (*recibe)(uint8_t octeto) = nullptr;
     int (*ocupada)() = nullptr;
@@ -37,6 +37,8 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     // The box, its label and the four register boxes from the template; both ports inputs.
     constexpr explicit Pio(const PlantillaPio& p)
         : CajaConEtiqueta(p.caja), pa_(p.pa), pb_(p.pb), ca_(p.ca), cb_(p.cb) {}
+    // The same, wired to its printer of configuration 1.
+    constexpr Pio(const PlantillaPio& p, const ImpresoraPio& impresora) : Pio(p) { impresora_ = impresora; }
     Pio(const Pio&) = delete;
     Pio& operator=(const Pio&) = delete;
 

@@ -1,5 +1,6 @@
 // The parallel port's picture on the peripherals screen: its box and the four register boxes,
-// one row per element, and the global object built from them.
+// one row per element; the printer it drives in configuration 1; and the global object built from them.
+#include "maquina/Imp_paral.h"
 #include "maquina/Pio.h"
 #include "maquina/PlantillasDispositivos.h"
 
@@ -26,6 +27,13 @@ constexpr PlantillaPio plantillaPio = {
 };
 // clang-format on
 
+// In configuration 1 port B and bit 1 of port A drive the parallel printer, bit 0 of port A reads
+// its BUSY.
+constexpr ImpresoraPio impresoraParalela = {
+    .recibe = +[](uint8_t octeto) { impParal.recibe(octeto, 1); },
+    .ocupada = +[] { return impParal.ocupado(); },
+};
+
 } // namespace
 
-constinit Pio pio{plantillaPio};
+constinit Pio pio{plantillaPio, impresoraParalela};

@@ -8,6 +8,7 @@
 #include "apoyo/BancoPerifericos.h"
 #include "grafico/RedBuses.h"
 #include "maquina/LineasControl.h"
+#include "maquina/Pio.h"
 
 namespace {
 
@@ -262,6 +263,27 @@ TEST_F(Impresoras, ReinicioDeLaSerie) {
     configura(CONFIGURACION_2);
     impSerie.reinicia();
     EXPECT_EQ(impSerie.divisorBit(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// In configuration 1 the parallel port drives the printer: port B's outputs go at each strobe of
+// bit 1 of port A, and bit 0 of port A reads BUSY, which stays up until the print slot.
+TEST_F(Impresoras, LaParalelaConElPuertoPio) {
+    configura(1);
+    pio.fijaPresente(1);
+    pio.escribePuerto(0x32, 0x01); // A: bit 0 an input, bit 1 an output
+    pio.escribePuerto(0x33, 0x00); // B: outputs
+    pio.escribePuerto(0x31, 'P');
+    pio.escribePuerto(0x30, 0x02); // strobe
+    pio.escribePuerto(0x30, 0x00);
+    EXPECT_EQ(impParal.pendientes().cuenta(), 1);
+    EXPECT_EQ(pio.leePuerto(0x30) & 0x01, 0x01);
+    periodosParalela(5);
+    EXPECT_EQ(pio.leePuerto(0x30) & 0x01, 0x00);
+    EXPECT_EQ(std::string(ventana.linea(0)), "P");
 }
 
 } // namespace
