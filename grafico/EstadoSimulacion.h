@@ -4,12 +4,12 @@
 // configuration-file option. One global object, `estado`.
 //
 // The accessors hand out the field itself, so callers read and write through it
-// (`estado.abortar() = 1`, `if (estado.modoActual() == NIVEL_NINGUNO)`). Only the fields the keyboard thread
-// touches are atomic integers: it writes the stop, continue and screen-switch requests and the
-// speed while the main thread polls them, and it reads the display level and the timing-diagram
-// mode to know which hot keys act. Every other field belongs to the main thread alone and is a
-// plain int. The object is constant-initialised with the start values
-// below, so its state never depends on the order in which other files' globals are built.
+// (`estado.abortar() = 1`, `if (estado.modoActual() == NIVEL_NINGUNO)`). Only the fields the
+// keyboard thread touches are atomic integers: it writes the stop, continue and screen-switch
+// requests and the speed while the main thread polls them, and it reads the display level and the
+// timing-diagram mode to know which hot keys act. Every other field belongs to the main thread
+// alone and is a plain int. The object is constant-initialised with the start values below, so its
+// state never depends on the order in which other files' globals are built.
 #pragma once
 
 #include <atomic>
@@ -118,36 +118,36 @@ class EstadoSimulacion {
     static constexpr int LONGITUD_FASE = 60;
 
   private:
-    std::atomic<int> modoActual_{3};
-    int modoEjecucion_ = 0;
+    std::atomic<int> modoActual_{NIVEL_REGISTROS};
+    int modoEjecucion_ = MODO_LENTO;
     int unidadEspera_ = 0;
     std::atomic<int> velocidad_{15};
     AvisoVelocidad avisoVelocidad_ = nullptr;
     std::atomic<int> abortar_{0};
     int ventanaImpresora_ = 0;
-    int pasoCiclo_ = 0;
+    int pasoCiclo_ = PASO_APAGADO;
     std::atomic<int> continuaCiclo_{0};
     int instruccionCompleta_ = 1;
     int repintaTodo_ = 0;
-    int pantalla_ = 0;
-    int configuracion_ = 1;
+    int pantalla_ = PANTALLA_CPU;
+    int configuracion_ = CONFIGURACION_1;
     int operandoPalabra_ = 0;
     int segundoOcteto_ = 0;
     int byteAlto_ = 0;
-    int limpiaBuses_ = 0;
+    int limpiaBuses_ = LIMPIA_NADA;
     int codigoError_ = 0;
     std::atomic<int> cambioPantalla_{0};
     int segundoBloque_ = 0;
     int animaBuses_ = 1;
     int animacionEnCurso_ = 0;
     int direccionDirecta_ = 0;
-    int pasoInstruccion_ = 0;
+    int pasoInstruccion_ = PASO_APAGADO;
     char fase_[LONGITUD_FASE] = {};
     std::atomic<int> continuaInstruccion_{0};
     int breveInstruccion_ = 0;
     int breveCiclo_ = 0;
     std::atomic<int> modoCronogramas_{0};
-    int cicloInta_ = 0;
+    int cicloInta_ = INTA_NINGUNO;
     int turnoUsart_ = 1;
     int bitImpresora_ = 1;
     int turnoImpresora_ = 1;
