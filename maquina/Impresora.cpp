@@ -1,5 +1,6 @@
 #include "maquina/Impresora.h"
 
+#include "grafico/Colores.h"
 #include "grafico/Escribe.h"
 #include "grafico/EstadoSimulacion.h"
 #include "maquina/Ventana.h"
@@ -11,7 +12,7 @@ void Impresora::pinta() {
     for (Caja& c : partes_)
         c.pinta();
     for (int i = 0; i < 5; ++i)
-        escribe.encola(436, 362 + 2 * i, 0, 2, 0, 5, "-|-");
+        escribe.encola(436, 362 + 2 * i, NEGRO, 2, 0, 5, "-|-");
 }
 
 bool Impresora::ranuraImpresion() {

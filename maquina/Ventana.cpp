@@ -21,7 +21,7 @@ constexpr int SOLIDA = 1;
 constexpr int ENTRELAZADA = 9;
 
 void agujero(int x, int y) {
-    circulo.encola(x, y, SOLIDA, 0, 2);
+    circulo.encola(x, y, SOLIDA, NEGRO, 2);
 }
 
 } // namespace
