@@ -64,21 +64,25 @@ void nivel4() {
     estado.configuracion() = CONFIGURACION_0;
 }
 
+// The numbers of the wires of busesDireccion and busesDatos.
+constexpr int NUMEROS_DIRECCION[] = {6, 1, 7, 10, 13, 8, 2, 17};
+constexpr int NUMEROS_DATOS[] = {3, 4, 14, 11, 12, 5, 18};
+
 void BM_CablesDeLaCpuNivel4(benchmark::State& s) {
     nivel4();
     int encendidos = 0;
     for (auto _ : s) {
-        for (int bus : busesDireccion)
+        for (int bus : NUMEROS_DIRECCION)
             cablesProcesador.enciendeBus(bus, 0);
-        for (int bus : busesDatos)
+        for (int bus : NUMEROS_DATOS)
             cablesProcesador.enciendeBus(bus, 1);
-        for (int bus : busesDireccion)
-            encendidos += cablesProcesador.busEncendido(bus);
-        for (int bus : busesDatos)
-            encendidos += cablesProcesador.busEncendido(bus);
-        for (int bus : busesDireccion)
+        for (const Bus* b : busesDireccion)
+            encendidos += b->activado();
+        for (const Bus* b : busesDatos)
+            encendidos += b->activado();
+        for (int bus : NUMEROS_DIRECCION)
             cablesProcesador.apagaBus(bus);
-        for (int bus : busesDatos)
+        for (int bus : NUMEROS_DATOS)
             cablesProcesador.apagaBus(bus);
         cablesProcesador.enciendeFlecha(3);
         cablesProcesador.apagaFlecha(3);

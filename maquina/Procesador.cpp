@@ -319,12 +319,13 @@ void Procesador::trasMicrooperacion(unsigned paso) {
         fila->lineas(*this, lineas);
 
     // Whether the CPU's address and data buses carry a value.
-    bool direccion = false;
-    for (int bus : busesDireccion)
-        direccion = direccion || cablesProcesador.busEncendido(bus);
-    bool datos = false;
-    for (int bus : busesDatos)
-        datos = datos || cablesProcesador.busEncendido(bus);
+    const auto algunoEncendido = [](const auto& buses) {
+        for (const Bus* b : buses)
+            if (b->activado() != 0) return true;
+        return false;
+    };
+    const bool direccion = algunoEncendido(busesDireccion);
+    const bool datos = algunoEncendido(busesDatos);
     if (direccion)
         lineas.pone(LINEA_BUS_DIR);
     else

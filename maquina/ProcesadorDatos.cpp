@@ -1,6 +1,7 @@
 // The CPU's texts and tables, one row per argument of each handler.
 #include "maquina/ProcesadorDatos.h"
 
+#include "grafico/RedBuses.h"
 #include "maquina/MicroOperacion.h"
 #include "maquina/Procesador.h"
 
@@ -133,9 +134,11 @@ const char* const TEXTO_ESCRIBE_MEMORIA = "(Buffer datos) -> Mem";
 
 // memory, address buffer to the peripherals, interrupt controller, DMA controller, parallel port,
 // timer, handshake port, serial port
-const int busesDireccion[NUMERO_BUSES_DIRECCION] = {6, 1, 7, 10, 13, 8, 2, 17};
+constinit const Bus* const busesDireccion[NUMERO_BUSES_DIRECCION] = {&bus06, &bus01, &bus07, &bus10,
+                                                                     &bus13, &bus08, &bus02, &bus17};
 // memory, interrupt controller, handshake port, DMA controller, parallel port, timer, serial port
-const int busesDatos[NUMERO_BUSES_DATOS] = {3, 4, 14, 11, 12, 5, 18};
+constinit const Bus* const busesDatos[NUMERO_BUSES_DATOS] = {&bus03, &bus04, &bus14, &bus11,
+                                                             &bus12, &bus05, &bus18};
 
 const uint32_t plantillaOciosa[2] = {MO_OCIOSO, 0};
 const uint32_t argumentosOciosos[2] = {0, 0};

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class Bus;
+
 #include "grafico/Colores.h"
 
 // ---- The run and the stepping --------------------------------------------------------------------
@@ -73,9 +75,11 @@ constexpr int FLECHA_ESCRITURA = 8;      // flecha08: the CPU's write strobe
 // The CPU's address-bus wires (memory, the address buffer towards the peripherals, the interrupt
 // controller, DMA controller, parallel port, timer, handshake port and serial port): line
 // LINEA_BUS_DIR while any is lit.
+// The wires themselves, not their numbers: the step after every micro-operation reads their lit
+// flags directly.
 constexpr int NUMERO_BUSES_DIRECCION = 8;
-extern const int busesDireccion[NUMERO_BUSES_DIRECCION];
+extern const Bus* const busesDireccion[NUMERO_BUSES_DIRECCION];
 // The CPU's data-bus wires (memory, interrupt controller, handshake port, DMA controller,
 // parallel port, timer, serial port): line LINEA_BUS_DAT while any is lit.
 constexpr int NUMERO_BUSES_DATOS = 7;
-extern const int busesDatos[NUMERO_BUSES_DATOS];
+extern const Bus* const busesDatos[NUMERO_BUSES_DATOS];
