@@ -13,6 +13,8 @@ class RelojPerifericos {
   public:
     // Counts per period: the boundary, and the level's period in display levels 3 and 4.
     static constexpr int CUENTAS_PERIODO = 8;
+    // The level's period in display levels 0 to 2.
+    static constexpr int PERIODO_ANIMADO = 5;
 
     constexpr RelojPerifericos() = default;
     RelojPerifericos(const RelojPerifericos&) = delete;
@@ -34,7 +36,7 @@ class RelojPerifericos {
     // The level from the count: high for counts up to half the period (the animated period in
     // display levels 0 to 2), low after.
     void calculaNivel() {
-        const int limite = estado.modoActual() > NIVEL_LINEAS ? periodo_ / 2 : periodoAnimado_ / 2;
+        const int limite = estado.modoActual() > NIVEL_LINEAS ? CUENTAS_PERIODO / 2 : PERIODO_ANIMADO / 2;
         nivel_ = cuenta_ <= limite ? 1 : 0;
     }
     // After every micro-operation, before the devices write their lines: one more serial-link
@@ -57,9 +59,9 @@ class RelojPerifericos {
     // How many times avanza has been called since the program started.
     long long avances() const { return avances_; }
 
-    int periodo() const { return periodo_; }
+    int periodo() const { return CUENTAS_PERIODO; }
     int cuenta() const { return cuenta_; }
-    int periodoAnimado() const { return periodoAnimado_; }
+    int periodoAnimado() const { return PERIODO_ANIMADO; }
     int nivel() const { return nivel_; }
 
   private:
@@ -71,9 +73,7 @@ class RelojPerifericos {
     void finPeriodo();
 
     long long avances_ = 0;
-    int periodo_ = CUENTAS_PERIODO;
     int cuenta_ = 0;
-    int periodoAnimado_ = 5;
     int nivel_ = 1;
 };
 
