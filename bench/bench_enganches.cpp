@@ -1,8 +1,9 @@
-// The pieces of the step after every micro-operation, each alone: the devices' line writers (one
-// device joined, as in configuration 0 at start), one count of the peripheral clock without a
-// serial device, and the bus network's look-up of a transfer's row.
+// The pieces of the step after every micro-operation, each alone: the devices' line writers, one
+// count of the peripheral clock without a serial device, the recorder's sample while it neither
+// records nor shows a diagram, and the bus network's look-up of a transfer's row.
 #include <benchmark/benchmark.h>
 
+#include "cronogramas/Registrador.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBusesDatos.h"
 #include "maquina/EnganchesMaquina.h"
@@ -27,6 +28,15 @@ void BM_CuentaDelReloj(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(BM_CuentaDelReloj);
+
+// The same instruction text sample after sample, as between two instructions.
+void BM_MuestraDelRegistrador(benchmark::State& s) {
+    lineasControl.copiaMnemonico("MOV AX,[BX]");
+    for (auto _ : s)
+        registrador.tomaMuestra(lineasControl);
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_MuestraDelRegistrador);
 
 // The pairs of a memory read and write and of an I/O cycle, and one that only a general row has.
 void BM_BuscaTransferencia(benchmark::State& s) {

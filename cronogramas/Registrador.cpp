@@ -139,7 +139,10 @@ void Registrador::actualizaInstruccion(const LineasControl& lineas) {
     if (situacion == SITUACION_CRONOGRAMAS && ventanaIniciada == 1 && std::strcmp(m, SIN_INSTRUCCION) == 0 &&
         std::strcmp(instruccion, SIN_INSTRUCCION) != 0)
         vistaCronograma.dibujaMarca(cicloActual, primerCiclo, COLOR_FIN_INSTRUCCION);
-    if (strcasecmp(m, instruccion) == 0) return;
+    // Nearly every sample carries the text already kept, byte for byte (both are zero-padded):
+    // the whole buffers compare at once, and only a change goes on to the case-blind test.
+    static_assert(LONGITUD_INSTRUCCION == LineasControl::LONGITUD_MNEMONICO);
+    if (std::memcmp(m, instruccion, LONGITUD_INSTRUCCION) == 0 || strcasecmp(m, instruccion) == 0) return;
     std::strncpy(instruccion, m, LONGITUD_INSTRUCCION - 1);
     instruccion[LONGITUD_INSTRUCCION - 1] = '\0';
     if (estado.muestraInstruccion() != 1) return;
