@@ -57,6 +57,15 @@ struct EngancheDispositivo {
     void (*reinicia)() = nullptr;
 };
 
+// The registry's own rows called directly: the devices' lines, and the serial link's turn each
+// way together with whether either serial device is in the configuration (a serial device that is
+// not does nothing on the link).
+struct AtajosEnganches {
+    void (*actualizaLineas)() = nullptr;
+    void (*turnoEnlaceSerie)() = nullptr;
+    bool (*enlaceSeriePresente)() = nullptr;
+};
+
 class EnganchesMaquina {
   public:
     using TomaMuestra = void (*)(const LineasControl& lineas);
@@ -68,9 +77,12 @@ class EnganchesMaquina {
 
     constexpr EnganchesMaquina() = default;
     // The registry: one row per place, the decoder box's hook and the recorder's.
+    // `atajos`, when given, does for the registry's own rows what the walks below do through the
+    // table, with direct calls.
     constexpr EnganchesMaquina(const EngancheDispositivo (&filas)[NUMERO_PUESTOS],
-                               FijaTexto textoDecodificador, TomaMuestra muestreo)
-        : tomaMuestra_(muestreo), fijaTextoDecodificador_(textoDecodificador) {
+                               FijaTexto textoDecodificador, TomaMuestra muestreo,
+                               AtajosEnganches atajos = {})
+        : atajos_(atajos), tomaMuestra_(muestreo), fijaTextoDecodificador_(textoDecodificador) {
         for (int i = 0; i < NUMERO_PUESTOS; ++i)
             dispositivos_[i] = filas[i];
         resume();
@@ -82,18 +94,35 @@ class EnganchesMaquina {
     // Another device at a place (tests put stand-ins there); it replaces the registry's row.
     void registra(PuestoDispositivo p, const EngancheDispositivo& e) {
         dispositivos_[p] = e;
+        // The registry's direct calls no longer match the table.
+        atajos_ = {};
         resume();
     }
 
     // Every device's lines, in the order of the places: only the devices that write lines are
     // walked, from a list kept as the places are filled.
     void actualizaLineas() const {
+        if (atajos_.actualizaLineas != nullptr) {
+            atajos_.actualizaLineas();
+            return;
+        }
         for (int i = 0; i < nEscritores_; ++i)
             escritores_[i]();
     }
     // Whether the serial port or the serial printer is in the program: without either a turn of
     // the serial link does nothing.
-    bool hayEnlaceSerie() const { return hayEnlaceSerie_; }
+    bool hayEnlaceSerie() const {
+        return hayEnlaceSerie_ && (atajos_.enlaceSeriePresente == nullptr || atajos_.enlaceSeriePresente());
+    }
+    // One turn of the serial link each way: serial port to serial printer, then back.
+    void turnoEnlaceSerie() const {
+        if (atajos_.turnoEnlaceSerie != nullptr) {
+            atajos_.turnoEnlaceSerie();
+            return;
+        }
+        turnoSerie(PUESTO_USART, PUESTO_IMP_SERIE);
+        turnoSerie(PUESTO_IMP_SERIE, PUESTO_USART);
+    }
     // One device's operations, doing nothing while the device has none.
     void muestraLineas(PuestoDispositivo p) const {
         if (dispositivos_[p].muestraLineas != nullptr) dispositivos_[p].muestraLineas();
@@ -172,6 +201,7 @@ class EnganchesMaquina {
     }
 
     EngancheDispositivo dispositivos_[NUMERO_PUESTOS] = {};
+    AtajosEnganches atajos_;
     void (*escritores_[NUMERO_PUESTOS])() = {};
     int nEscritores_ = 0;
     bool hayEnlaceSerie_ = false;

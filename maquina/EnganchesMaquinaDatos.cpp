@@ -1,6 +1,8 @@
 // The registry of the machine: every device's place, the port map's device blocks, the decoder
 // box's and the recorder's hooks, and the order of RESET. A device joins the program here and
 // nowhere else.
+#include <utility>
+
 #include "maquina/Decodificador.h"
 #include "maquina/Dma.h"
 #include "maquina/EnganchesMaquina.h"
@@ -100,6 +102,36 @@ constexpr EnganchesMaquina::FijaTexto textoDecodificador = [](const char* texto)
 // (`Registrador::instala`); until then no sample is taken.
 constexpr EnganchesMaquina::TomaMuestra muestraRegistrador = nullptr;
 
+// The same rows called directly, for the step after every micro-operation and every clock count:
+// each place's function is known when the program is built, so the calls need no table walk.
+template <std::size_t I> void lineasDe() {
+    constexpr auto escribe = filas[I].actualizaLineas;
+    if constexpr (escribe != nullptr) escribe();
+}
+
+template <std::size_t... I> void lineasEnOrden(std::index_sequence<I...>) {
+    (lineasDe<I>(), ...);
+}
+
+template <PuestoDispositivo Emisor, PuestoDispositivo Receptor> void turnoDe() {
+    constexpr auto transmite = filas[Emisor].transmiteBit;
+    constexpr auto recibe = filas[Receptor].recibeBit;
+    int nivel = 1;
+    if constexpr (transmite != nullptr) nivel = transmite();
+    if constexpr (recibe != nullptr) recibe(nivel);
+    (void)nivel;
+}
+
+constexpr AtajosEnganches atajos{
+    .actualizaLineas = [] { lineasEnOrden(std::make_index_sequence<NUMERO_PUESTOS>{}); },
+    .turnoEnlaceSerie =
+        [] {
+            turnoDe<PUESTO_USART, PUESTO_IMP_SERIE>();
+            turnoDe<PUESTO_IMP_SERIE, PUESTO_USART>();
+        },
+    .enlaceSeriePresente = [] { return usart.presente() != 0 || impSerie.presente() != 0; },
+};
+
 } // namespace
 
 const PuestoDispositivo EnganchesMaquina::ORDEN_REINICIO[NUMERO_REINICIOS] = {
@@ -107,5 +139,5 @@ const PuestoDispositivo EnganchesMaquina::ORDEN_REINICIO[NUMERO_REINICIOS] = {
     PUESTO_HAND,  PUESTO_USART, PUESTO_DMA, PUESTO_IMP_PARAL, PUESTO_IMP_SERIE,
 };
 
-constinit EnganchesMaquina enganchesMaquina{filas, textoDecodificador, muestraRegistrador};
+constinit EnganchesMaquina enganchesMaquina{filas, textoDecodificador, muestraRegistrador, atajos};
 constinit MapaPuertos mapaPuertos{bloquesPuertos};

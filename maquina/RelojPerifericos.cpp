@@ -8,8 +8,7 @@
 constinit RelojPerifericos relojPerifericos;
 
 void RelojPerifericos::turnoSerie() {
-    enganchesMaquina.turnoSerie(PUESTO_USART, PUESTO_IMP_SERIE);
-    enganchesMaquina.turnoSerie(PUESTO_IMP_SERIE, PUESTO_USART);
+    enganchesMaquina.turnoEnlaceSerie();
 }
 
 // The serial link's and the devices' drawing inside a count waits in the drawing ring for the

@@ -10,10 +10,12 @@
 #include "apoyo/DispositivosReiniciados.h"
 #include "grafico/EstadoSimulacion.h"
 #include "maquina/EnganchesMaquina.h"
+#include "maquina/Imp_serie.h"
 #include "maquina/Pic.h"
 #include "maquina/Pio.h"
 #include "maquina/RelojPerifericos.h"
 #include "maquina/Timer.h"
+#include "maquina/Usart.h"
 
 namespace {
 
@@ -111,6 +113,38 @@ TEST(EnganchesMaquina, ElEnlaceSerieGiraEnCadaCuentaEnCuantoHayUnDispositivoSeri
     relojPerifericos.avanza();
     EXPECT_EQ(enviados, 3);
     estado.animacionEnCurso() = 0;
+}
+
+// The registry as built writes the lines and turns the link through direct calls: the same as
+// walking its rows in the order of the places.
+TEST(EnganchesMaquina, ElRegistroLlamaDirectamenteLoQueRecorreriaSuTabla) {
+    auto recorre = [] {
+        for (int p = 0; p < NUMERO_PUESTOS; ++p)
+            if (auto f = enganchesMaquina.dispositivo(static_cast<PuestoDispositivo>(p)).actualizaLineas) f();
+    };
+    auto desde = [](unsigned valor) {
+        for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
+            lineasControl.octeto(i).fija(valor);
+    };
+    for (unsigned valor : {0x00u, 0xFFu, 0x5Au}) {
+        desde(valor);
+        enganchesMaquina.actualizaLineas();
+        unsigned directas[LineasControl::NUMERO_OCTETOS];
+        for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
+            directas[i] = lineasControl.octeto(i).valor();
+        desde(valor);
+        recorre();
+        for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
+            EXPECT_EQ(directas[i], lineasControl.octeto(i).valor()) << valor << " octeto " << i;
+    }
+    // The link turns only while a serial device is in the configuration.
+    EXPECT_TRUE(enganchesMaquina.hayEnlaceSerie());
+    usart.fijaPresente(0);
+    EXPECT_TRUE(enganchesMaquina.hayEnlaceSerie());
+    impSerie.fijaPresente(0);
+    EXPECT_FALSE(enganchesMaquina.hayEnlaceSerie());
+    usart.fijaPresente(1);
+    EXPECT_TRUE(enganchesMaquina.hayEnlaceSerie());
 }
 
 } // namespace
