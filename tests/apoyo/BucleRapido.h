@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "grafico/EstadoSimulacion.h"
+#include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
 #include "maquina/Memoria.h"
 #include "maquina/RegF.h"
@@ -27,10 +28,11 @@ inline void modoRapido() {
     estado.pasoInstruccion() = PASO_APAGADO;
 }
 
-// The loop at 2000h with the word it sums at 3000h, and the registers it starts from.
+// The loop at 2000h with the word it sums at 3000h, and the registers it starts from, in
+// configuration 0 applied as the monitor applies it: the devices it lacks are not in the run.
 inline void prepara() {
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
     modoRapido();
-    estado.configuracion() = CONFIGURACION_0;
     estado.abortar() = 0;
     for (std::size_t i = 0; i < sizeof programa; ++i)
         memoria.octeto(static_cast<uint16_t>(0x2000 + i)) = programa[i];
