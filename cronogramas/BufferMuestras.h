@@ -21,13 +21,16 @@ class BufferMuestras : public BufferCircular<ConjuntoSenales, 1001> {
     // Stores the sample; when the ring was full the oldest one gives way and cuenta() stays 1000.
     void mete(const ConjuntoSenales& muestra) {
         elementos_[fin_] = muestra;
-        if (estaLleno()) {
-            fin_ = (fin_ + 1) % 1001;
-            inicio_ = (inicio_ + 1) % 1001;
+        fin_ = siguiente(fin_);
+        // The ring was full: the end has met the start, which moves on past the oldest.
+        if (fin_ == inicio_) {
+            inicio_ = siguiente(inicio_);
             return;
         }
-        fin_ = (fin_ + 1) % 1001;
         ++cuenta_;
         if (cuenta_ > maximo_) maximo_ = cuenta_;
     }
+
+  private:
+    static constexpr int siguiente(int i) { return i + 1 == 1001 ? 0 : i + 1; }
 };

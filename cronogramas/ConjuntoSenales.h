@@ -4,6 +4,10 @@
 // too, so that no index ever leaves the 11 bytes.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "grafico/Octeto.h"
 
 class ConjuntoSenales {
@@ -54,6 +58,41 @@ class ConjuntoSenales {
     // Byte i (0 to 10; wraps modulo 11), to read or write a bus's lines as a whole.
     constexpr Octeto& byte(int i) { return octetos_[posicionOcteto(i)]; }
     constexpr const Octeto& byte(int i) const { return octetos_[posicionOcteto(i)]; }
+
+    // The set of bytes 0 to 7 (`bajo`, byte 0 lowest) and 8 to 10 (`alto`), and back: a sample
+    // assembled a word at a time.
+    static constexpr ConjuntoSenales desdePalabras(uint64_t bajo, uint32_t alto) {
+        ConjuntoSenales c;
+        for (int i = 0; i < 8; ++i)
+            c.octetos_[i].fija(static_cast<unsigned>((bajo >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 3; ++i)
+            c.octetos_[8 + i].fija((alto >> (8 * i)) & 0xFF);
+        return c;
+    }
+    // The same into this set, a word at a time.
+    void fijaPalabras(uint64_t bajo, uint32_t alto) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Bytes 0 to 7, then 7 to 10 again as one word: the two stores a copy of the set
+            // reads back, so that the copy right after takes them at once.
+            const uint32_t cola = static_cast<uint32_t>(bajo >> 56) | alto << 8;
+            std::memcpy(static_cast<void*>(octetos_), &bajo, 8);
+            std::memcpy(static_cast<void*>(octetos_ + 7), &cola, 4);
+        } else {
+            *this = desdePalabras(bajo, alto);
+        }
+    }
+    constexpr uint64_t palabraBaja() const {
+        uint64_t v = 0;
+        for (int i = 0; i < 8; ++i)
+            v |= static_cast<uint64_t>(octetos_[i].valor()) << (8 * i);
+        return v;
+    }
+    constexpr uint32_t palabraAlta() const {
+        uint32_t v = 0;
+        for (int i = 0; i < 3; ++i)
+            v |= static_cast<uint32_t>(octetos_[8 + i].valor()) << (8 * i);
+        return v;
+    }
 
     // Members counted.
     constexpr int cuenta() const {

@@ -179,18 +179,22 @@ void Registrador::convierteMuestra(const LineasControl& lineas) {
     compruebaConfiguracion(lineas);
     // Lines 61 to 63 may hold 5 to 7, which no configuration is: those lines feed nothing.
     if (configuracion >= NUMERO_CONFIGURACIONES) return;
-    const ConjuntoSenales* destino = mapaLineas.destino[configuracion];
-    for (int o = 0; o < static_cast<int>(LineasControl::NUMERO_OCTETOS); ++o) {
-        unsigned v = static_cast<unsigned>(lineas.octeto(o).valor());
-        while (v != 0) {
-            const int l = o * 8 + std::countr_zero(v);
-            v &= v - 1;
-            actual = actual | destino[l];
-        }
+    const auto& porOcteto = mapaOctetos.mascara[configuracion];
+    uint64_t bajo = static_cast<uint64_t>(lineas.octeto(0).valor()) |
+                    static_cast<uint64_t>(lineas.octeto(1).valor()) << 8 |
+                    static_cast<uint64_t>(lineas.octeto(2).valor()) << 16;
+    uint32_t alto = 0;
+    for (int o = OCTETOS_IGUALES; o < static_cast<int>(LineasControl::NUMERO_OCTETOS); ++o) {
+        const MascaraOcteto& m = porOcteto[o][lineas.octeto(static_cast<unsigned>(o)).valor()];
+        bajo |= m.bajo;
+        alto |= m.alto;
     }
+    actual.fijaPalabras(bajo, alto);
     // The bus values travel on the lines while their bus line is set.
-    for (int l = static_cast<int>(LINEA_BUS_DIR); l <= static_cast<int>(LINEA_BUS_LEDS); ++l) {
-        if (lineas.prueba(static_cast<unsigned>(l)) == 0) continue;
+    // (Lines 56 to 59 are the low half of byte 7.)
+    for (unsigned conValor = static_cast<unsigned>(lineas.octeto(7).valor()) & 0x0F; conValor != 0;
+         conValor &= conValor - 1) {
+        const int l = static_cast<int>(LINEA_BUS_DIR) + std::countr_zero(conValor);
         switch (mapaLineas.copia[configuracion][l]) {
         case COPIA_DIRECCION:
             valoresBus[VALOR_DIRECCION] = static_cast<uint8_t>(lineas.octeto(0).valor());

@@ -53,7 +53,10 @@ constexpr FilaMapa filasMapa[] = {
 
 } // namespace
 
+static_assert(primerosIguales(filasMapa), "lines 0 to 23 are signals 0 to 23");
+
 constinit const MapaLineas mapaLineas = aplana(filasMapa);
+constinit const MapaOctetos mapaOctetos = porOctetos(mapaLineas);
 
 // clang-format off
 const FilaMascaraConfiguracion mascarasConfiguracion[6] = {

@@ -57,6 +57,49 @@ template <int N> constexpr MapaLineas aplana(const FilaMapa (&filas)[N]) {
 
 extern const MapaLineas mapaLineas;
 
+// The same once more by whole bytes of lines: for each configuration, byte of the line set and
+// value of that byte, the signals its set lines give, as the two words of a set. A sample is
+// then eight look-ups.
+struct MascaraOcteto {
+    uint64_t bajo = 0;
+    uint32_t alto = 0;
+};
+struct MapaOctetos {
+    MascaraOcteto mascara[NUMERO_CONFIGURACIONES][8][256];
+};
+
+constexpr MapaOctetos porOctetos(const MapaLineas& mapa) {
+    MapaOctetos m{};
+    for (int c = 0; c < NUMERO_CONFIGURACIONES; ++c)
+        for (int o = 0; o < 8; ++o)
+            for (int v = 1; v < 256; ++v) {
+                // A value is its lowest set line added to the value without it.
+                int b = 0;
+                while (((v >> b) & 1) == 0)
+                    ++b;
+                const MascaraOcteto& resto = m.mascara[c][o][v & (v - 1)];
+                const ConjuntoSenales& linea = mapa.destino[c][o * 8 + b];
+                m.mascara[c][o][v] = {resto.bajo | linea.palabraBaja(), resto.alto | linea.palabraAlta()};
+            }
+    return m;
+}
+
+extern const MapaOctetos mapaOctetos;
+
+// Lines 0 to 23 (the address and data buses, bytes 0 to 2) are signals 0 to 23 in every
+// configuration: a sample takes those three bytes as they are.
+constexpr int OCTETOS_IGUALES = 3;
+template <int N> constexpr bool primerosIguales(const FilaMapa (&filas)[N]) {
+    const MapaLineas m = aplana(filas);
+    for (int c = 0; c < NUMERO_CONFIGURACIONES; ++c)
+        for (int l = 0; l < 8 * OCTETOS_IGUALES; ++l) {
+            ConjuntoSenales s;
+            s.pone(l);
+            if (m.destino[c][l] != s) return false;
+        }
+    return true;
+}
+
 // A run of signals that a mask clears.
 struct Tramo {
     int desde;
