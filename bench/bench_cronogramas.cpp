@@ -10,8 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "apoyo/BucleRapido.h"
-#include "apoyo/ReservasContadas.h"
+#include "apoyo/MideBucleRapido.h"
 #include "cronogramas/Registrador.h"
 #include "grafico/EstadoSimulacion.h"
 #include "kit/Kit.h"
@@ -22,25 +21,9 @@
 
 namespace {
 
-void bucle(benchmark::State& s) {
-    bucleRapido::prepara();
-    reservasContadas::contando = true;
-    const long long antes = reservasContadas::reservas.load();
-    for (auto _ : s) {
-        procesador.ejecutaInstruccion();
-        if (estado.codigoError() != 0) {
-            s.SkipWithError("código no reconocido");
-            break;
-        }
-    }
-    reservasContadas::contando = false;
-    s.counters["reservas"] = static_cast<double>(reservasContadas::reservas.load() - antes);
-    s.SetItemsProcessed(s.iterations());
-}
-
 void BM_BucleSinRegistrador(benchmark::State& s) {
     enganchesMaquina.instalaRegistrador(nullptr);
-    bucle(s);
+    bucleRapido::mide(s);
 }
 BENCHMARK(BM_BucleSinRegistrador);
 
@@ -48,7 +31,7 @@ void BM_BucleRegistradorInactivo(benchmark::State& s) {
     Registrador::instala();
     registrador.reinicia();
     estado.muestraInstruccion() = static_cast<int>(s.range(0));
-    bucle(s);
+    bucleRapido::mide(s);
 }
 BENCHMARK(BM_BucleRegistradorInactivo)->ArgName("caja")->Arg(0)->Arg(1);
 
@@ -57,7 +40,7 @@ void BM_BucleRegistradorGrabando(benchmark::State& s) {
     registrador.reinicia();
     estado.muestraInstruccion() = 0;
     registrador.almacenaBuffer(2, Registrador::FICHERO_POR_DEFECTO);
-    bucle(s);
+    bucleRapido::mide(s);
 }
 BENCHMARK(BM_BucleRegistradorGrabando);
 

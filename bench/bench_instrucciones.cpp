@@ -4,26 +4,12 @@
 // loop: the hot loop makes none.
 #include <benchmark/benchmark.h>
 
-#include "apoyo/BucleRapido.h"
-#include "apoyo/ReservasContadas.h"
-#include "grafico/EstadoSimulacion.h"
-#include "maquina/Procesador.h"
+#include "apoyo/MideBucleRapido.h"
 
 namespace {
 
 void BM_BucleDeInstrucciones(benchmark::State& s) {
-    bucleRapido::prepara();
-    reservasContadas::contando = true;
-    const long long antes = reservasContadas::reservas.load();
-    for (auto _ : s) {
-        procesador.ejecutaInstruccion();
-        if (estado.codigoError() != 0) {
-            s.SkipWithError("código no reconocido");
-            break;
-        }
-    }
-    s.counters["reservas"] = static_cast<double>(reservasContadas::reservas.load() - antes);
-    s.SetItemsProcessed(s.iterations());
+    bucleRapido::mide(s);
 }
 BENCHMARK(BM_BucleDeInstrucciones);
 
