@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ArranqueTavix.h"
-#include "ImagenMemoria.h"
-#include "PaginaPng.h"
+#include "ProgramaTavix.h"
 #include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
 #include "grafico/EstadoSimulacion.h"
@@ -26,28 +24,6 @@
 namespace {
 
 using namespace arranque;
-
-using Pagina = std::vector<uint8_t>;
-using Programa = std::map<uint16_t, std::vector<uint8_t>>;
-
-// An executable file: the title line, an empty line, then one record a block: AAAA NN CC and the
-// bytes, each line ended by CR LF.
-std::string ejecutable(const Programa& programa) {
-    std::string t = "Fichero Ejecutable!!\r\n\r\n";
-    for (const auto& [direccion, octetos] : programa) {
-        char cabecera[16];
-        std::snprintf(cabecera, sizeof cabecera, "%04X%02X00", direccion,
-                      static_cast<unsigned>(octetos.size()));
-        t += cabecera;
-        for (uint8_t b : octetos) {
-            char d[4];
-            std::snprintf(d, sizeof d, "%02X", b);
-            t += d;
-        }
-        t += "\r\n";
-    }
-    return t;
-}
 
 // The timer's compare match on INT1, three times: each interrupt counts in [1000h] and moves COMP
 // 80h further; at the end COMP and the in-service register are saved. The interrupt's entry and
@@ -142,30 +118,7 @@ Pagina referencia(std::initializer_list<PintarVirtual*> dibujos, std::initialize
     return sondas::copia();
 }
 
-class PerifericosTavix : public ::testing::Test {
-  protected:
-    void SetUp() override { carpeta = carpetaDePrueba(); }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(carpeta);
-    }
-
-    // The program as PROG.EJE; tavix started, the title's key, the lines typed and entered (each
-    // waited for), then the rest of the script as given.
-    Ejecucion ejecuta(const Programa& programa, const std::vector<std::string>& ordenes,
-                      const std::string& resto) {
-        std::ofstream(carpeta / "PROG.EJE", std::ios::binary) << ejecutable(programa);
-        std::string guion = "tecla INTRO\ninactivo\n";
-        for (const std::string& o : ordenes)
-            guion += orden(o) + "inactivo 60000\n";
-        return ejecutaTavix(carpeta, guion + resto);
-    }
-    static std::string orden(const std::string& o) { return "teclas \"" + o + "\"\ntecla INTRO\n"; }
-
-    Imagen imagen(const std::string& fichero) { return leeImagen(leeFichero(carpeta / fichero)); }
-    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
-
-    fs::path carpeta;
-};
+using PerifericosTavix = ProgramaTavix;
 
 TEST_F(PerifericosTavix, ElTimerInterrumpeEnCadaCoincidencia) {
     const Ejecucion e = ejecuta(TIMER, {"+", "L PROG", "G", "S FIN 1000 1002"}, "");

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "apoyo/BancoPerifericos.h"
+#include "apoyo/RelojFalso.h"
+#include "apoyo/SondasPagina.h"
+#include "grafico/ColaDibujo.h"
 #include "grafico/RedBuses.h"
 #include "maquina/LineasControl.h"
 #include "maquina/Pic.h"
+#include "maquina/RelojPerifericos.h"
 
 namespace {
 
@@ -52,6 +56,21 @@ class PuertoSerie : public ::testing::Test {
         for (int b : bits)
             for (int k = 0; k < divisor; ++k)
                 usart.recibeBit(b);
+    }
+    // A character onto the printer's receiver at the fast rate, as the port sends it.
+    static void enviaAImpresora(uint8_t octeto) {
+        estado.bitUsart() = 1;
+        impSerie.recibeBit(0);
+        for (int i = 0; i < 8; ++i)
+            impSerie.recibeBit((octeto >> i) & 1);
+        impSerie.recibeBit(1);
+    }
+    // One clock count, then the devices' lines as after a micro-operation, which gives both
+    // transmitters their turn back.
+    static void unaCuenta() {
+        relojPerifericos.avanza();
+        usart.actualizaLineas();
+        impSerie.actualizaLineas();
     }
     // n turns of the link each way, as the clock gives them.
     static void enlace(int n) {
@@ -231,6 +250,51 @@ TEST_F(PuertoSerie, Reinicio) {
     EXPECT_EQ(usart.divisor(), 3);
     EXPECT_EQ(usart.ocupada(), 0);
     EXPECT_EQ(flecha60.activada(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Configuration 4 on screen 1 at display level 0: the transmitter's and the receiver's
+// interrupts rise in the same clock count, while the clock holds the drawing back. Both request
+// paths are drawn in full (well over the drawing ring's room), with no storage message and no
+// stop.
+TEST_F(PuertoSerie, LasDosInterrupcionesEnUnaCuentaNoParanLaEjecucion) {
+    RelojFalso reloj;
+    static int avisos = 0;
+    colaDibujo.instalaAvisoDesbordamiento(+[] { ++avisos; });
+    sondas::limpia();
+    estado.abortar() = 0;
+    impSerie.fijaProtocolo(1);
+    impSerie.fijaVelocidad(18);
+    usart.escribePuerto(0x62, 0x2E); // RTS, fast, both interrupts
+    for (uint8_t c : {uint8_t{'a'}, uint8_t{'b'}})
+        enviaAImpresora(c);
+    ASSERT_EQ(impSerie.pendientes().cuenta(), 2);
+
+    // One turn for the printer's flow decision, then A into the port's shift register and B
+    // waiting: A's stop bit and the printer's XOFF stop bit go in the same turn.
+    estado.modoActual() = NIVEL_COMPLETO;
+    unaCuenta();
+    usart.escribePuerto(0x61, 'A');
+    usart.escribePuerto(0x61, 'B');
+    ASSERT_EQ(usart.peticionTx(), 0);
+    for (int i = 0; i < 9; ++i)
+        unaCuenta();
+    ASSERT_EQ(usart.peticionTx(), 0);
+    ASSERT_EQ(usart.peticionRx(), 0);
+    unaCuenta();
+    EXPECT_EQ(usart.peticionTx(), 1);
+    EXPECT_EQ(usart.peticionRx(), 1);
+    EXPECT_EQ(flecha56.activada(), 1);
+    EXPECT_EQ(flecha57.activada(), 1);
+    // The ring filled while the clock held the drawing back, and was drawn instead of dropped.
+    EXPECT_EQ(colaDibujo.anillo().maximo(), ColaDibujo::Anillo::capacidad());
+    EXPECT_EQ(avisos, 0);
+    EXPECT_EQ(estado.abortar(), 0);
+    estado.modoActual() = NIVEL_NINGUNO;
+    colaDibujo.instalaAvisoDesbordamiento(nullptr);
 }
 
 } // namespace
