@@ -27,9 +27,10 @@ Mnemonico busca(std::span<const Decodificador::FilaSegunda> tabla, uint8_t codig
 } // namespace
 
 Mnemonico Decodificador::primeraDecodificacion(uint8_t codigo) {
-    for (const FilaPrimera& f : primeraTabla)
-        if (codigo >= f.desde && codigo <= f.hasta) return {f.texto, true, f.completo};
-    return desconocido;
+    const int8_t i = filaPrimeraDe[codigo];
+    if (i < 0) return desconocido;
+    const FilaPrimera& f = primeraTabla[static_cast<std::size_t>(i)];
+    return {f.texto, true, f.completo};
 }
 
 Mnemonico Decodificador::segundaDecodificacion(uint8_t codigoOperacion, uint8_t modrm) {

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -99,6 +100,8 @@ class Decodificador : public CajaConEtiqueta {
     };
     static constexpr int CUALQUIER_REG = -1;
     static const std::span<const FilaPrimera> primeraTabla;
+    // For every opcode, the number of its first-decode row (the first that names it), or -1.
+    static const std::array<int8_t, 256> filaPrimeraDe;
     static const std::span<const FilaSegunda> formasMemoria;
     static const std::span<const FilaSegunda> formasRegistro;
 

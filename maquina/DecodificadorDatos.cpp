@@ -87,6 +87,27 @@ constexpr Decodificador::FilaSegunda filasRegistro[] = {
 } // namespace
 
 const std::span<const Decodificador::FilaPrimera> Decodificador::primeraTabla{filasPrimera};
+
+namespace {
+
+// The first-decode rows by opcode, found when the program is built.
+constexpr std::array<int8_t, 256> indexaPrimera() {
+    static_assert(std::size(filasPrimera) < 128, "the first-decode index holds row numbers in a signed byte");
+    std::array<int8_t, 256> indice{};
+    for (int c = 0; c < 256; ++c) {
+        indice[static_cast<std::size_t>(c)] = -1;
+        for (std::size_t i = 0; i < std::size(filasPrimera); ++i)
+            if (c >= filasPrimera[i].desde && c <= filasPrimera[i].hasta) {
+                indice[static_cast<std::size_t>(c)] = static_cast<int8_t>(i);
+                break;
+            }
+    }
+    return indice;
+}
+
+} // namespace
+
+constinit const std::array<int8_t, 256> Decodificador::filaPrimeraDe = indexaPrimera();
 const std::span<const Decodificador::FilaSegunda> Decodificador::formasMemoria{filasMemoria};
 const std::span<const Decodificador::FilaSegunda> Decodificador::formasRegistro{filasRegistro};
 

@@ -66,6 +66,23 @@ TEST(Decodificador, CuentaDeCodigosNombrados) {
     EXPECT_EQ(nombrados, 95 - 44);
 }
 
+// Every opcode's first decode is the first row of the table that names it.
+TEST(Decodificador, PrimeraDecodificacionEsLaPrimeraFilaQueNombraElCodigo) {
+    for (int c = 0; c < 256; ++c) {
+        const Decodificador::FilaPrimera* fila = nullptr;
+        for (const Decodificador::FilaPrimera& f : Decodificador::primeraTabla)
+            if (c >= f.desde && c <= f.hasta) {
+                fila = &f;
+                break;
+            }
+        const Mnemonico m = Decodificador::primeraDecodificacion(static_cast<uint8_t>(c));
+        EXPECT_EQ(m.reconocido, fila != nullptr) << c;
+        if (fila != nullptr) {
+            EXPECT_EQ(m.texto, fila->texto) << c;
+        }
+    }
+}
+
 struct CasoSegundo {
     uint8_t codigo, modrm;
     const char* texto;
