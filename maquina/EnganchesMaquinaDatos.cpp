@@ -21,29 +21,38 @@
 namespace {
 
 // The places, in the order in which the lines are rebuilt after every micro-operation.
+//
+// Devices whose places follow each other write their lines in one call, in the order of their
+// places, so that the run pays one call per group after every micro-operation: the F10 button
+// with the interrupt controller, the timer with the LEDs, the micro-switches and the parallel
+// port.
 // clang-format off
 constexpr EngancheDispositivo filas[NUMERO_PUESTOS] = {
     // botonF10
-    {.actualizaLineas = +[] { botonF10.actualizaLineas(); },
+    {.actualizaLineas = +[] {
+         botonF10.actualizaLineas();
+         pic.actualizaLineas();
+     },
      .avanza = +[] { botonF10.avanza(); },
      .reinicia = +[] { botonF10.reinicia(); }},
     // pic
-    {.actualizaLineas = +[] { pic.actualizaLineas(); },
-     .muestraLineas = +[] { pic.muestraLineas(); },
+    {.muestraLineas = +[] { pic.muestraLineas(); },
      .reinicia = +[] { pic.reinicia(); }},
     // timer
-    {.actualizaLineas = +[] { timer.actualizaLineas(); },
+    {.actualizaLineas = +[] {
+         timer.actualizaLineas();
+         leds.actualizaLineas();
+         mswitchs.actualizaLineas();
+         pio.actualizaLineas();
+     },
      .avanza = +[] { timer.avanza(); },
      .reinicia = +[] { timer.reinicia(); }},
     // leds
-    {.actualizaLineas = +[] { leds.actualizaLineas(); },
-     .reinicia = +[] { leds.reinicia(); }},
+    {.reinicia = +[] { leds.reinicia(); }},
     // mswitchs
-    {.actualizaLineas = +[] { mswitchs.actualizaLineas(); },
-     .reinicia = +[] { mswitchs.reinicia(); }},
+    {.reinicia = +[] { mswitchs.reinicia(); }},
     // pio
-    {.actualizaLineas = +[] { pio.actualizaLineas(); },
-     .avanza = +[] { pio.avanza(); },
+    {.avanza = +[] { pio.avanza(); },
      .reinicia = +[] { pio.reinicia(); }},
     // impParal
     {.actualizaLineas = +[] { impParal.actualizaLineas(); },

@@ -35,13 +35,6 @@ void F10::avanza() {
     }
 }
 
-void F10::actualizaLineas() {
-    if (pulsado_ != 0)
-        lineasControl.pone(LINEA_INT0);
-    else
-        lineasControl.quita(LINEA_INT0);
-}
-
 void F10::pinta() {
     if (visible_ == 0 || estado.modoCronogramas() != 0) return;
     CajaComposicionActiva::pinta();

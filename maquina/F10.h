@@ -9,6 +9,7 @@
 #pragma once
 
 #include "grafico/CajaComposicionActiva.h"
+#include "maquina/LineasControl.h"
 
 struct PlantillaF10 {
     PlantillaCajaComposicionActiva caja;
@@ -32,7 +33,7 @@ class F10 : public CajaComposicionActiva {
     // is drawn normally again.
     void avanza();
     // Control line INT0 = pressed, after every micro-operation.
-    void actualizaLineas();
+    void actualizaLineas() { lineasControl.fija(LINEA_INT0, pulsado_); }
     // RESET leaves the button as it is: nothing to do. Here so that every component has one.
     void reinicia() {}
 

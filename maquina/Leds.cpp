@@ -9,10 +9,6 @@ void Leds::fija(uint8_t octeto) {
     if (cambia) pinta();
 }
 
-void Leds::actualizaLineas() {
-    if (presente_ != 0) lineasControl.octeto(LINEA_OCTETO6 / 8).fija(bits_.valor());
-}
-
 void Leds::reinicia() {
     if (presente_ != 0) bits_ = 0;
     pinta();

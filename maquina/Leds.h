@@ -9,6 +9,7 @@
 #include "grafico/Caja.h"
 #include "grafico/CajaActiva.h"
 #include "grafico/RegBexterno.h"
+#include "maquina/LineasControl.h"
 
 struct PlantillaLeds {
     PlantillaCaja caja;
@@ -31,7 +32,9 @@ class Leds : public Caja {
     // The LEDs show `octeto`; drawn only when it differs from what they show.
     void fija(uint8_t octeto);
     // Byte 6 of the control lines = the LEDs, while present.
-    void actualizaLineas();
+    void actualizaLineas() {
+        if (presente_ != 0) lineasControl.octeto(LINEA_OCTETO6 / 8).fija(bits_.valor());
+    }
     // RESET: all off while present, then repainted.
     void reinicia();
 

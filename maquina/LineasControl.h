@@ -80,6 +80,14 @@ class LineasControl {
     }
     void pone(unsigned n) { octetos_[(n % NUMERO_LINEAS) / 8].poneBit(static_cast<int>(n % 8)); }
     void quita(unsigned n) { octetos_[(n % NUMERO_LINEAS) / 8].borraBit(static_cast<int>(n % 8)); }
+    // Line n set when `valor` is not 0, else cleared: one write of its byte, for the devices that
+    // rewrite their lines after every micro-operation.
+    void fija(unsigned n, int valor) {
+        Octeto& o = octetos_[(n % NUMERO_LINEAS) / 8];
+        const unsigned bit = 1u << (n % 8);
+        o.fija(valor != 0 ? (static_cast<unsigned>(o.valor()) | bit)
+                          : (static_cast<unsigned>(o.valor()) & ~bit));
+    }
 
     // One byte of lines, for whole-byte writes and reads (0 and 1 address, 2 data, 5, 6 and 7);
     // the index wraps modulo 8.

@@ -36,10 +36,6 @@ void Mswitchs::pintaInterruptor(int n) {
     }
 }
 
-void Mswitchs::actualizaLineas() {
-    if (presente_ != 0) lineasControl.octeto(LINEA_OCTETO5 / 8).fija(bits_.valor());
-}
-
 void Mswitchs::reinicia() {
     if (presente_ != 0) bits_ = 0;
     pinta();

@@ -17,6 +17,7 @@
 #include "grafico/CajaActiva.h"
 #include "grafico/Pines.h"
 #include "grafico/RegBexterno.h"
+#include "maquina/LineasControl.h"
 
 // The two halves of a switch's lever, and of its texts: index 0 the half marked "1", index 1 the
 // half marked "0".
@@ -55,7 +56,9 @@ class Mswitchs : public Caja {
     // position highlighted with its text, the other half normal; on a full repaint both drawn.
     void pintaInterruptor(int n);
     // Byte 5 of the control lines = the switches, while present.
-    void actualizaLineas();
+    void actualizaLineas() {
+        if (presente_ != 0) lineasControl.octeto(LINEA_OCTETO5 / 8).fija(bits_.valor());
+    }
     // RESET: all switches to 0 while present, then repainted.
     void reinicia();
 

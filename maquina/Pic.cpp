@@ -1,10 +1,9 @@
 #include "maquina/Pic.h"
 
-#include <utility>
-
 #include "grafico/BusFlecha.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBuses.h"
+#include "maquina/AnimacionForzada.h"
 #include "maquina/LineasControl.h"
 
 namespace {
@@ -12,19 +11,6 @@ namespace {
 constexpr uint8_t bitDe(int n) {
     return static_cast<uint8_t>((1u << n) & 0xFF);
 }
-
-// Saves `animaBuses`, sets it to 1 for the life of the object and puts it back, so that the
-// controller's arrow animates at every display level that shows arrows.
-class AnimacionForzada {
-  public:
-    AnimacionForzada() : anterior_(std::exchange(estado.animaBuses(), 1)) {}
-    ~AnimacionForzada() { estado.animaBuses() = anterior_; }
-    AnimacionForzada(const AnimacionForzada&) = delete;
-    AnimacionForzada& operator=(const AnimacionForzada&) = delete;
-
-  private:
-    int anterior_;
-};
 
 } // namespace
 
@@ -118,13 +104,6 @@ void Pic::escribePuerto(uint8_t puerto, uint8_t valor) {
     default: // 8 to 11
         break;
     }
-}
-
-void Pic::actualizaLineas() {
-    if (nivelIntr_ != 0)
-        lineasControl.pone(LINEA_INT);
-    else
-        lineasControl.quita(LINEA_INT);
 }
 
 void Pic::muestraLineas() {

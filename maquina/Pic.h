@@ -15,6 +15,7 @@
 #include "grafico/CajaConEtiqueta.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
+#include "maquina/LineasControl.h"
 
 struct PlantillaPic {
     PlantillaCajaConEtiqueta caja;
@@ -71,7 +72,7 @@ class Pic : public CajaConEtiqueta, public DispositivoPuertos {
     void escribePuerto(uint8_t puerto, uint8_t valor) override;
 
     // Control line INT = INTR, after every micro-operation.
-    void actualizaLineas();
+    void actualizaLineas() { lineasControl.fija(LINEA_INT, nivelIntr_); }
     // At the start of a run: the INTR arrow lit again while INTR is up.
     void muestraLineas();
     // RESET: nothing requested or in service, every input masked, the vectors 0, then repainted.

@@ -24,13 +24,6 @@ void avanzaPulso(int& pulso, int& cuenta) {
     }
 }
 
-void fijaLinea(unsigned linea, int valor) {
-    if (valor != 0)
-        lineasControl.pone(linea);
-    else
-        lineasControl.quita(linea);
-}
-
 } // namespace
 
 uint8_t Pio::leePuerto(uint8_t puerto) {
@@ -125,16 +118,6 @@ uint8_t Pio::leePuertoA() {
 void Pio::avanza() {
     avanzaPulso(pulsoB_, cuentaB_);
     avanzaPulso(pulsoA_, cuentaA_);
-}
-
-void Pio::actualizaLineas() {
-    if (presente_ == 0) return;
-    if (estado.configuracion() == CON_IMPRESORA) {
-        lineasControl.octeto(LINEA_OCTETO5 / 8).fija(salidasB());
-    } else if (estado.configuracion() == CON_LEDS_E_INTERRUPTORES) {
-        fijaLinea(LINEA_BUS_LEDS, pulsoB_);
-        fijaLinea(LINEA_BUS_PERIF, pulsoA_);
-    }
 }
 
 void Pio::reinicia() {

@@ -12,8 +12,10 @@
 #include <cstdint>
 
 #include "grafico/CajaConEtiqueta.h"
+#include "grafico/EstadoSimulacion.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
+#include "maquina/LineasControl.h"
 
 struct PlantillaPio {
     PlantillaCajaConEtiqueta caja;
@@ -50,7 +52,20 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     void avanza();
     // While present: in configuration 1 byte 5 of the lines = port B's outputs; in
     // configuration 0 the LED-bus and switch-bus lines = their pulses.
-    void actualizaLineas();
+    void actualizaLineas() {
+        if (presente_ == 0) return;
+        if (estado.configuracion() == CONFIGURACION_0) {
+            // Lines 58 and 59 share byte 7: one write of the byte.
+            static_assert(LINEA_BUS_PERIF / 8 == LINEA_BUS_LEDS / 8);
+            constexpr unsigned A = 1u << (LINEA_BUS_PERIF % 8);
+            constexpr unsigned B = 1u << (LINEA_BUS_LEDS % 8);
+            Octeto& o = lineasControl.octeto(LINEA_BUS_LEDS / 8);
+            o.fija((static_cast<unsigned>(o.valor()) & ~(A | B)) | (pulsoA_ != 0 ? A : 0) |
+                   (pulsoB_ != 0 ? B : 0));
+        } else if (estado.configuracion() == CONFIGURACION_1) {
+            lineasControl.octeto(LINEA_OCTETO5 / 8).fija(salidasB());
+        }
+    }
     // RESET, present or not: both ports 0 and all inputs, then repainted. The pulses run on.
     void reinicia();
 

@@ -12,20 +12,27 @@ void Timer::avanza() {
         cuentaPulso_ = 0;
         salida_ = 0;
     }
+    // In fast mode the CLK2 box and the arrows would only be marked lit and put out again at
+    // once: the step leaves them alone there.
+    const bool muestra = estado.modoActual() != NIVEL_NINGUNO;
     AnimacionForzada forzada;
-    cajaClk2.activa();
-    flecha05.activa();
+    if (muestra) {
+        cajaClk2.activa();
+        flecha05.activa();
+    }
     cont_ = static_cast<uint8_t>(cont_.valor() + 1);
     repinta(cont_);
     if (cont_.valor() == comp_.valor()) {
         // A match while OUT is high keeps it high and does not restart its count.
-        flecha06.activa();
+        if (muestra) flecha06.activa();
         salida_ = 1;
         pic.activaLinea(lineaPic_);
-        flecha06.desactiva();
+        if (muestra) flecha06.desactiva();
     }
-    cajaClk2.desactiva();
-    flecha05.desactiva();
+    if (muestra) {
+        cajaClk2.desactiva();
+        flecha05.desactiva();
+    }
 }
 
 uint8_t Timer::leePuerto(uint8_t puerto) {
@@ -36,13 +43,6 @@ void Timer::escribePuerto(uint8_t puerto, uint8_t valor) {
     RegB& caja = (puerto & 1) == 0 ? cont_ : comp_;
     caja = valor;
     repinta(caja);
-}
-
-void Timer::actualizaLineas() {
-    if (salida_ != 0)
-        lineasControl.pone(LINEA_INT1);
-    else
-        lineasControl.quita(LINEA_INT1);
 }
 
 void Timer::reinicia() {

@@ -11,6 +11,7 @@
 #include "grafico/CajaConEtiqueta.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
+#include "maquina/LineasControl.h"
 
 struct PlantillaTimer {
     PlantillaCajaConEtiqueta caja;
@@ -39,7 +40,7 @@ class Timer : public CajaConEtiqueta, public DispositivoPuertos {
     void escribePuerto(uint8_t puerto, uint8_t valor) override;
 
     // Control line INT1 = OUT, after every micro-operation.
-    void actualizaLineas();
+    void actualizaLineas() { lineasControl.fija(LINEA_INT1, salida_); }
     // RESET: OUT low, counter and compare value 0, then repainted.
     void reinicia();
 
