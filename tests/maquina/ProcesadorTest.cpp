@@ -3,6 +3,7 @@
 // the end, the paced waits and the state a run leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,27 @@ TEST_F(EjecucionProcesador, EnModoCronogramasCorreANivelCuatroYDevuelveElModo) {
     EXPECT_EQ(estado.modoEjecucion(), MODO_LENTO);
     EXPECT_EQ(estado.modoActual().load(), NIVEL_REGISTROS);
     EXPECT_EQ(procesador.modoElegido(), 0);
+    estado.modoCronogramas() = 0;
+}
+
+TEST_F(EjecucionProcesador, EnModoCronogramasLaBusquedaVuelveAlNivelCuatro) {
+    // Fetch mode (slow without the whole instruction): each fetch runs at level 3 inside its
+    // brackets, and the run goes back to its own level 4 after each, never to the chosen 0.
+    static std::vector<int> niveles;
+    niveles.clear();
+    banco::alMuestrear() = +[](int) { niveles.push_back(estado.modoActual()); };
+    estado.modoCronogramas() = 1;
+    estado.modoEjecucion() = MODO_LENTO;
+    estado.instruccionCompleta() = 0;
+    memoria.octeto(0x2000) = 0xB0; // MOV AL,5Ah
+    memoria.octeto(0x2001) = 0x5A;
+    procesador.ejecuta(2);
+    std::vector<int> vistos = niveles;
+    std::sort(vistos.begin(), vistos.end());
+    vistos.erase(std::unique(vistos.begin(), vistos.end()), vistos.end());
+    EXPECT_EQ(vistos, (std::vector<int>{NIVEL_REGISTROS, NIVEL_NINGUNO}));
+    EXPECT_EQ(estado.modoEjecucion(), MODO_LENTO);
+    estado.instruccionCompleta() = 1;
     estado.modoCronogramas() = 0;
 }
 
