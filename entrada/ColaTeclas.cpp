@@ -43,3 +43,8 @@ bool ColaTeclas::sondea() {
     }
     return true;
 }
+
+void ColaTeclas::dejaDeEsperar() {
+    std::lock_guard<std::mutex> bloqueo(mutex_);
+    avisaOcioso(false);
+}

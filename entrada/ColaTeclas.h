@@ -29,6 +29,9 @@ class ColaTeclas {
     // A poll of the main thread: whether a key is pending; when none is, the caller is about to
     // wait for one and the kit is told that the program idles.
     bool sondea();
+    // The main thread stops waiting without a key (a timed wait ran out): the kit is told that the
+    // program is busy again.
+    void dejaDeEsperar();
 
     int capacidad() const { return capacidad_; }
 

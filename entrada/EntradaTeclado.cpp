@@ -42,7 +42,11 @@ int EntradaTeclado::esperaTecla(int segundos) {
     for (;;) {
         const int tecla = consultaTecla();
         if (tecla != 0) return tecla;
-        if (limite <= reloj.segundos()) return 0;
+        if (limite <= reloj.segundos()) {
+            // The last empty poll told the kit the program idles; it is about to go on.
+            teclado.dejaDeEsperar();
+            return 0;
+        }
         reloj.duerme(PAUSA_SONDEO_MS);
     }
 }
@@ -52,7 +56,10 @@ int EntradaTeclado::esperaTeclaEntre(int segundos, int menor, int mayor) {
     const long long limite = reloj.segundos() + segundos;
     for (;;) {
         const int tecla = consultaTecla();
-        if (limite <= reloj.segundos()) return tecla;
+        if (limite <= reloj.segundos()) {
+            if (tecla == 0) teclado.dejaDeEsperar();
+            return tecla;
+        }
         if (tecla != 0 && tecla >= menor && tecla <= mayor) return tecla;
         if (tecla == 0) reloj.duerme(PAUSA_SONDEO_MS);
     }

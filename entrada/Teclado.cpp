@@ -30,6 +30,10 @@ uint8_t Teclado::hayTecla() {
     return cola_->sondea() ? 1 : 0;
 }
 
+void Teclado::dejaDeEsperar() {
+    cola_->dejaDeEsperar();
+}
+
 void Teclado::detiene() {
     if (parado_ != 0) return;
     parado_ = 1;

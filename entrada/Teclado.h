@@ -78,6 +78,8 @@ class Teclado {
     // once stopped); hayTecla answers at once whether a key is pending (1 once stopped).
     int leeTecla();
     uint8_t hayTecla();
+    // A timed wait of the main thread ended without a key: the program goes on working.
+    void dejaDeEsperar();
 
     void activaTeclasDirectas() { teclasDirectas_ = 1; }
     void desactivaTeclasDirectas() { teclasDirectas_ = 0; }

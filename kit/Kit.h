@@ -142,8 +142,8 @@ void empujaTeclas(const uint8_t* bytes, std::size_t n);
 //  - avisaOcioso(true) is called under the lock of the program's own key queue, after finding that
 //    queue empty and with every drawing done: in a blocking read just before each wait, and in a
 //    poll that finds nothing;
-//  - avisaOcioso(false) is called when a key enters that queue (under the same lock) and when the
-//    program takes a key.
+//  - avisaOcioso(false) is called when a key enters that queue (under the same lock), when the
+//    program takes a key and when a timed wait gives up without one (under the same lock).
 // So a key that getch has returned but the program has not yet taken never counts as idle. The
 // call takes no lock (atomics only), so it may be made under the caller's lock.
 void avisaOcioso(bool ocioso);

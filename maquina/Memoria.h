@@ -83,6 +83,11 @@ class Memoria : public CajaConEtiqueta {
         direccionBloque1_ = dir;
         repinta1_ = 1;
     }
+    // Centres block 2 on dir and marks it for repaint; the window stays open or closed as it is.
+    void fijaBloque2(uint16_t dir) {
+        direccionBloque2_ = dir;
+        repinta2_ = 1;
+    }
     // Opens block 2 centred on dir (`segundoBloque` of `estado` = 1). On screen 0 the two-block
     // layout is taken and the whole memory picture repainted; on screen 1 only the address and
     // the flag change, and the switch back to screen 0 shows both blocks.

@@ -77,6 +77,15 @@ class Monitor {
     int almacenaMuestras(const char* resto);
     // Help screens (also F1, with an empty rest).
     int muestraAyuda(const char* resto);
+    // The memory viewer (modo 0: D ALT, Alt-D) and editor (modo 1: E ALT, Alt-E), and the register
+    // editor (R ALT, Alt-R), on the machine picture; F1 in them opens their key-help box. Each
+    // answers 0, at once in timing-diagram mode.
+    int editaMemoria(int modo);
+    int editaRegistros();
+    // The editors' key-help boxes, drawn again after every key until Esc, then the machine
+    // repainted.
+    void muestraAyudaMemoria(int modo);
+    void muestraAyudaRegistros();
 
     // The function keys at the prompt: F2 the demo, F6 one instruction phase by phase, F7 one
     // instruction micro-operation by micro-operation.

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "apoyo/SondasPagina.h"
-#include "apoyo/TeclasFalsas.h"
+#include "apoyo/MaquinaConTeclas.h"
 #include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
@@ -15,32 +14,7 @@
 
 namespace {
 
-class MonitorHilos : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        sondas::limpia();
-        tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
-        ayuda.muestraMonitor();
-        pantalla.borra();
-        teclado.usaFuente(TeclasFalsas::fuente());
-        EXPECT_EQ(teclado.hayTecla(), 0);
-        ASSERT_TRUE(TeclasFalsas::esperaLector());
-    }
-    void TearDown() override { teclado.detiene(); }
-
-    static void pulsa(std::initializer_list<int> teclas) {
-        for (int k : teclas)
-            TeclasFalsas::pulsa(k);
-        ASSERT_TRUE(TeclasFalsas::esperaLector());
-    }
-    static void escribe(const std::string& texto) {
-        for (char c : texto)
-            TeclasFalsas::pulsa(c);
-        ASSERT_TRUE(TeclasFalsas::esperaLector());
-    }
-
-    RelojSondeo reloj;
-};
+class MonitorHilos : public MaquinaConTeclas {};
 
 TEST_F(MonitorHilos, UnaLineaSeEjecutaYSuEcoQuedaEncimaDeLaRespuesta) {
     escribe("v 20\r");
