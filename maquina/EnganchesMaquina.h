@@ -9,6 +9,7 @@
 // matters and the CPU's hot loop pays one pointer test per call. Main thread only.
 #pragma once
 
+#include "grafico/PintarVirtual.h"
 #include "maquina/LineasControl.h"
 
 // The places, in the order in which the devices write their lines.
@@ -63,7 +64,9 @@ struct EngancheDispositivo {
 struct AtajosEnganches {
     void (*actualizaLineas)() = nullptr;
     void (*turnoEnlaceSerie)() = nullptr;
-    bool (*enlaceSeriePresente)() = nullptr;
+    // The serial port's and the serial printer's pictures, whose `presente` says whether they are
+    // in the configuration; read inline on every clock count.
+    const PintarVirtual* serie[2] = {nullptr, nullptr};
 };
 
 class EnganchesMaquina {
@@ -112,7 +115,9 @@ class EnganchesMaquina {
     // Whether the serial port or the serial printer is in the program: without either a turn of
     // the serial link does nothing.
     bool hayEnlaceSerie() const {
-        return hayEnlaceSerie_ && (atajos_.enlaceSeriePresente == nullptr || atajos_.enlaceSeriePresente());
+        if (!hayEnlaceSerie_) return false;
+        const PintarVirtual* const* serie = atajos_.serie;
+        return serie[0] == nullptr || serie[0]->presente() != 0 || serie[1]->presente() != 0;
     }
     // One turn of the serial link each way: serial port to serial printer, then back.
     void turnoEnlaceSerie() const {

@@ -138,7 +138,7 @@ constexpr AtajosEnganches atajos{
             turnoDe<PUESTO_USART, PUESTO_IMP_SERIE>();
             turnoDe<PUESTO_IMP_SERIE, PUESTO_USART>();
         },
-    .enlaceSeriePresente = [] { return usart.presente() != 0 || impSerie.presente() != 0; },
+    .serie = {&usart, &impSerie},
 };
 
 } // namespace
