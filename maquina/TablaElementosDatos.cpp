@@ -1,9 +1,5 @@
-// The picture's elements in block order, the blocks' counts, and the screen table's placing of
-// the objects that move. A block lists its widgets, then its arrows, then its buses.
-//
-// The elements whose objects belong to parts of the machine not built yet are listed as
-// pending, block by block; each part, when it comes, adds its rows at their place below and
-// lowers its block's pending counts, until the table holds all 253 elements.
+// The picture's 253 elements in block order, the blocks' counts, and the screen table's placing
+// of the objects that move. A block lists its widgets, then its arrows, then its buses.
 #include "grafico/Ayuda.h"
 #include "grafico/Mascaras.h"
 #include "grafico/Mordenes.h"
@@ -271,24 +267,6 @@ constexpr Cuenta gruposElementos[NUM_BLOQUES] = {
 };
 // clang-format on
 
-// Still to come, block by block (the comments at each place above name them): each device
-// picture with its device.
-// clang-format off
-constexpr Cuenta pendientes[NUM_BLOQUES] = {
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-    {0, 0, 0},   //
-};
-// clang-format on
-
 constexpr int NUM_FILAS = sizeof elementos / sizeof elementos[0];
 
 constexpr int suma(const Cuenta (&c)[NUM_BLOQUES]) {
@@ -309,13 +287,13 @@ constexpr Cuenta filasDelBloque(int bloque) {
     return c;
 }
 
-// Each block's rows plus its pending elements make the block's counts.
+// Each block's rows make the block's counts.
 constexpr bool bloquesCompletos() {
     for (int b = 0; b < NUM_BLOQUES; ++b) {
         const Cuenta f = filasDelBloque(b);
-        if (f.cajas + pendientes[b].cajas != gruposElementos[b].cajas) return false;
-        if (f.flechas + pendientes[b].flechas != gruposElementos[b].flechas) return false;
-        if (f.buses + pendientes[b].buses != gruposElementos[b].buses) return false;
+        if (f.cajas != gruposElementos[b].cajas) return false;
+        if (f.flechas != gruposElementos[b].flechas) return false;
+        if (f.buses != gruposElementos[b].buses) return false;
     }
     return true;
 }
@@ -332,8 +310,7 @@ constexpr bool enOrden() {
 }
 
 // The full repaint paints, of each kind in a block, a first run of its members and none after:
-// once the block is complete, all its widgets but in block 1, where the first 12, and its first
-// 16 buses.
+// all its widgets but in block 1, where the first 12, all its arrows, and its first 16 buses.
 constexpr bool reposoCorrecto() {
     for (int b = 0; b < NUM_BLOQUES; ++b) {
         for (TipoElemento t : {TipoElemento::caja, TipoElemento::flecha, TipoElemento::bus}) {
@@ -350,9 +327,6 @@ constexpr bool reposoCorrecto() {
                     fuera = true;
                 }
             }
-            const bool completo =
-                pendientes[b].cajas == 0 && pendientes[b].flechas == 0 && pendientes[b].buses == 0;
-            if (!completo) continue;
             const int esperados = t == TipoElemento::caja  ? (b == 1 ? 12 : total)
                                   : t == TipoElemento::bus ? (total < 16 ? total : 16)
                                                            : total;
@@ -363,8 +337,8 @@ constexpr bool reposoCorrecto() {
 }
 
 static_assert(suma(gruposElementos) == NUM_ELEMENTOS, "the picture has 253 elements");
-static_assert(bloquesCompletos(), "each block's rows and pending elements make its counts");
-static_assert(NUM_FILAS + suma(pendientes) == NUM_ELEMENTOS, "the table and what is to come make 253");
+static_assert(NUM_FILAS == NUM_ELEMENTOS, "the table holds the 253 elements");
+static_assert(bloquesCompletos(), "each block's rows make its counts");
 static_assert(enOrden(), "blocks in order, each with its widgets, arrows and buses in that order");
 static_assert(reposoCorrecto(), "the full repaint paints the first members of each kind");
 

@@ -5,6 +5,7 @@
 #include "monitor/LecturaArgumentos.h"
 
 using argumentos::esSeparador;
+using argumentos::finToken;
 using argumentos::saltaSeparadores;
 
 namespace {
@@ -17,17 +18,6 @@ bool contieneRefusado(const std::string& texto) {
     for (char c : texto)
         if (refusado(c)) return true;
     return false;
-}
-
-constexpr bool esCifraDireccion(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-// The end of a token: the next blank, comma or the end of the text.
-const char* finToken(const char* p) {
-    while (*p != '\0' && !esSeparador(*p))
-        ++p;
-    return p;
 }
 
 } // namespace
@@ -77,8 +67,7 @@ MensajeFichero ArgumentosFichero::salva(const char* resto, std::string& fichero,
 
     // The addresses: every character left is a separator or a hexadecimal digit.
     p = saltaSeparadores(p);
-    for (const char* q = p; *q != '\0'; ++q)
-        if (!esSeparador(*q) && !esCifraDireccion(*q)) return FICHERO_DIRECCION_NO_VALIDA;
+    if (!argumentos::soloHexadecimalesYSeparadores(p)) return FICHERO_DIRECCION_NO_VALIDA;
     uint16_t primera = 0x0000;
     uint16_t segunda = 0xFFFF;
     if (*p != '\0') {
@@ -125,13 +114,8 @@ MensajeFichero ArgumentosFichero::almacena(const char* resto, std::string& fiche
 }
 
 bool ArgumentosFichero::leeDireccion(const char* inicio, const char* fin, uint16_t& dir) {
-    while (inicio < fin && *inicio == '0')
-        ++inicio;
     // Counted, not accumulated: a long string of digits cannot wrap into a small address.
-    if (fin - inicio > 4) return false;
-    unsigned valor = 0;
-    for (; inicio < fin; ++inicio)
-        valor = valor << 4 | static_cast<unsigned>(*inicio <= '9' ? *inicio - '0' : *inicio - 'A' + 10);
-    dir = static_cast<uint16_t>(valor);
+    if (argumentos::cifrasSignificativas(inicio, fin) > 4) return false;
+    dir = static_cast<uint16_t>(argumentos::valorHexadecimal(inicio, fin));
     return true;
 }

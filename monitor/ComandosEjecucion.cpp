@@ -16,7 +16,7 @@
 #include "monitor/LecturaArgumentos.h"
 #include "monitor/Monitor.h"
 
-using argumentos::esSeparador;
+using argumentos::finToken;
 using argumentos::saltaSeparadores;
 
 namespace {
@@ -30,17 +30,6 @@ constexpr int MAXIMO_TRAZAS = 10000;
 // The stepping headers and the blank after them.
 constexpr int COLOR_CABECERA_PASO = AMARILLO;
 constexpr int COLOR_TRAS_CABECERA = BLANCO;
-
-constexpr bool esCifraHexadecimal(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-// The end of the token that starts at p: the next blank, comma or the end of the text.
-const char* finToken(const char* p) {
-    while (*p != '\0' && !esSeparador(*p))
-        ++p;
-    return p;
-}
 
 // The memory windows drawn whole, so that planted and restored bytes show.
 void repintaMemoria() {
@@ -65,11 +54,9 @@ int Monitor::ejecutaPrograma(const char* resto) {
         procesador.ejecuta(0);
         return 0;
     }
-    for (const char* q = p; *q != '\0'; ++q) {
-        if (!esSeparador(*q) && !esCifraHexadecimal(*q)) {
-            pantalla.imprime(textosEjecucion::DIRECCION_ERRONEA, 0);
-            return 0;
-        }
+    if (!argumentos::soloHexadecimalesYSeparadores(p)) {
+        pantalla.imprime(textosEjecucion::DIRECCION_ERRONEA, 0);
+        return 0;
     }
 
     // Every argument is read before any byte is planted, so that a refused command leaves memory

@@ -10,6 +10,7 @@
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
+#include "maquina/Ventana.h"
 
 namespace {
 
@@ -62,16 +63,17 @@ TEST_F(Tabla, CuentasDePresentesPorConfiguracionYDeVisiblesPorPantalla) {
 
 TEST_F(Tabla, CadaBloqueEstaEnSusConfiguracionesYEnSusPantallas) {
     // Configurations 0 to 4 and screens 0 and 1 of each block.
-    // Block 5's paper window is also in configuration 4, for the serial printer.
-    const char* configuraciones[11] = {"11111", "11111", "11111", "11000", "00110", "01111",
+    const char* configuraciones[11] = {"11111", "11111", "11111", "11000", "00110", "01110",
                                        "10000", "",      "00100", "00010", "00001"};
     const char* pantallas[11] = {"11", "10", "01", "01", "01", "01", "01", "", "01", "01", "01"};
     for (int n : {0, 2, 3, 4, 1}) {
         tablaElementos.cambiaConfiguracion(n, 0);
         for (int i = 0; i < tablaElementos.numElementos(); ++i) {
             const Elemento& e = tablaElementos.elemento(i);
-            // A wire may exist in fewer configurations than its block, never in more.
-            const bool enSuBloque = configuraciones[e.bloque][n] == '1';
+            // A wire may exist in fewer configurations than its block, never in more; the one
+            // exception is block 5's paper window, which serves the serial printer of
+            // configuration 4 too.
+            const bool enSuBloque = configuraciones[e.bloque][n] == '1' || (e.objeto == &ventana && n == 4);
             const bool propia = (e.configuraciones >> n) & 1;
             EXPECT_TRUE(enSuBloque || !propia) << "elemento " << i << ", bloque " << e.bloque;
             EXPECT_EQ(e.objeto->presente(), propia && enSuBloque)

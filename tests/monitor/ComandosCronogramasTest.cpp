@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "apoyo/CarpetaTemporal.h"
+#include "apoyo/LineasMonitor.h"
 #include "apoyo/SondasPagina.h"
 #include "cronogramas/Registrador.h"
 #include "grafico/EstadoSimulacion.h"
@@ -15,6 +16,8 @@
 #include "monitor/Monitor.h"
 
 namespace {
+
+using lineasMonitor::ejecuta;
 
 class ComandosCronogramas : public ::testing::Test {
   protected:
@@ -27,14 +30,6 @@ class ComandosCronogramas : public ::testing::Test {
         estado.disparoArmado() = 0;
     }
     void TearDown() override { estado.modoCronogramas() = 0; }
-    static std::vector<std::string> ejecuta(const char* linea) {
-        pantalla.borra();
-        EXPECT_EQ(monitor.ejecutaLinea(linea), 0) << linea;
-        std::vector<std::string> lineas;
-        for (int i = 0; i < pantalla.lineaActual(); ++i)
-            lineas.emplace_back(pantalla.linea(i));
-        return lineas;
-    }
     // Two samples, recorded when a recording runs.
     static void muestras() {
         LineasControl l;

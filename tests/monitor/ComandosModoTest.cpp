@@ -8,6 +8,7 @@
 
 #include "maquina/Imp_serie.h"
 
+#include "apoyo/LineasMonitor.h"
 #include "apoyo/SondasPagina.h"
 #include "apoyo/TeclasFalsas.h"
 #include "cronogramas/Registrador.h"
@@ -19,6 +20,9 @@
 #include "monitor/Monitor.h"
 
 namespace {
+
+using lineasMonitor::ejecuta;
+using lineasMonitor::mensaje;
 
 const std::string ERRONEO = "Comando erróneo.";
 const std::string NO_RECONOCIDO = "Comando no reconocido.";
@@ -36,19 +40,6 @@ class ComandosModo : public ::testing::Test {
         tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
         ayuda.muestraMonitor();
         pantalla.borra();
-    }
-
-    // Runs the line on an empty console and answers the lines it printed.
-    static std::vector<std::string> ejecuta(const char* linea, int respuesta = 0) {
-        pantalla.borra();
-        EXPECT_EQ(monitor.ejecutaLinea(linea), respuesta) << linea;
-        std::vector<std::string> lineas;
-        for (int i = 0; i < pantalla.lineaActual(); ++i)
-            lineas.emplace_back(pantalla.linea(i));
-        return lineas;
-    }
-    static std::vector<std::string> mensaje(const std::string& m) {
-        return m.empty() ? std::vector<std::string>{} : std::vector<std::string>{m};
     }
 
     RelojSondeo reloj;
