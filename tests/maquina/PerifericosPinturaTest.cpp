@@ -101,6 +101,27 @@ TEST_F(PerifericosPintura, ImagenCompleta) {
         EXPECT_TRUE(muestra(imagen, c.caja, c.texto)) << c.texto;
 }
 
+// A register write repaints its own box and nothing else; a read draws nothing.
+TEST_F(PerifericosPintura, UnaEscrituraRepintaSoloSuCaja) {
+    estado.configuracion() = CONFIGURACION_0;
+    pintaTodo();
+    const auto antes = sondas::copia();
+    timer.escribePuerto(0x10, 0x7E);
+    pio.escribePuerto(0x32, 0x0F);
+    timer.leePuerto(0x10);
+    timer.leePuerto(0x11);
+    const auto despues = sondas::copia();
+    EXPECT_TRUE(muestra(despues, timer.cont(), "CONT 7E"));
+    EXPECT_TRUE(muestra(despues, pio.ca(), " CA  0F"));
+    // Outside the two boxes the page is as it was.
+    for (int y = 0; y < bgi::ALTO_PAGINA; ++y)
+        for (int x = 0; x < bgi::ANCHO_PAGINA; ++x) {
+            const bool enCont = x >= 560 && x <= 605 && y >= 105 && y <= 116;
+            const bool enCa = x >= 285 && x <= 333 && y >= 327 && y <= 338;
+            if (!enCont && !enCa) ASSERT_EQ(antes[y * 640 + x], despues[y * 640 + x]) << x << "," << y;
+        }
+}
+
 TEST_F(PerifericosPintura, F10ResaltadoHastaQueElRelojLoSuelta) {
     estado.modoActual() = NIVEL_REGISTROS;
     botonF10.pulsa();
