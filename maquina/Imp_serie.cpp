@@ -34,11 +34,7 @@ void Imp_serie::avanza() {
     imprimeSiguiente();
 }
 
-int Imp_serie::transmiteBit() {
-    if (presente_ == 0) return 1;
-    if (++cuentaTx_ != divisorBit_ && divisorBit_ != 1) return 1;
-    cuentaTx_ = 0;
-    if (protocolo_ == PROTOCOLO_DTR) return 1;
+int Imp_serie::transmiteEnRanura() {
     if (estado.turnoImpresora() == 0) {
         estado.bitImpresora() = 0;
         return 1;
@@ -82,14 +78,8 @@ int Imp_serie::transmiteBit() {
     return nivel;
 }
 
-void Imp_serie::recibeBit(int nivel) {
-    if (presente_ == 0) return;
-    if (++cuentaRx_ != divisorBit_ && divisorBit_ != 1) return;
-    cuentaRx_ = 0;
-    if (estado.bitUsart() == 0) return;
-    if (bitRx_ == 0) {
-        if (nivel == 0) bitRx_ = 1;
-    } else if (bitRx_ <= 8) {
+void Imp_serie::recibeBitDeCaracter(int nivel) {
+    if (bitRx_ <= 8) {
         octetoRx_ = static_cast<uint8_t>((octetoRx_ >> 1) | (nivel == 1 ? 0x80 : 0));
         ++bitRx_;
     } else {

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include "grafico/EstadoSimulacion.h"
 #include "maquina/Impresora.h"
 
 class Imp_serie : public Impresora {
@@ -22,10 +23,28 @@ class Imp_serie : public Impresora {
     // One clock period (configuration 4): in DTR mode DTR rises, then at a print slot the oldest
     // character is printed.
     void avanza();
-    // One turn of the link: the level the printer puts on its transmit line (1 at rest).
-    int transmiteBit();
-    // One turn of the link: the level of the port's TxD.
-    void recibeBit(int nivel);
+    // One turn of the link: the level the printer puts on its transmit line (1 at rest). Inline
+    // while nothing is sent: the clock gives the link a turn at every count.
+    int transmiteBit() {
+        if (presente_ == 0) return 1;
+        if (++cuentaTx_ != divisorBit_ && divisorBit_ != 1) return 1;
+        cuentaTx_ = 0;
+        // In DTR mode the printer sends nothing and leaves its bit flag alone.
+        if (protocolo_ == PROTOCOLO_DTR) return 1;
+        return transmiteEnRanura();
+    }
+    // One turn of the link: the level of the port's TxD. Inline up to a character's start bit.
+    void recibeBit(int nivel) {
+        if (presente_ == 0) return;
+        if (++cuentaRx_ != divisorBit_ && divisorBit_ != 1) return;
+        cuentaRx_ = 0;
+        if (estado.bitUsart() == 0) return;
+        if (bitRx_ == 0) {
+            if (nivel == 0) bitRx_ = 1;
+            return;
+        }
+        recibeBitDeCaracter(nivel);
+    }
     // The flow control, 0 DTR or 1 XON/XOFF; kept in every configuration.
     void fijaProtocolo(int modo);
     // The link's rate as the monitor names it: 6 (3 turns a bit) or 18 (1 turn a bit) answer 0;
@@ -48,6 +67,10 @@ class Imp_serie : public Impresora {
     int txd() const { return txd_; }
 
   private:
+    // A bit slot of the XON/XOFF mode: the flow decision, or a bit of a flow character.
+    int transmiteEnRanura();
+    // A data or stop bit of the character being received.
+    void recibeBitDeCaracter(int nivel);
     void fijaDtr(int dtr);
     // The printer-to-port arrow lit and put out again.
     static void destella();

@@ -147,33 +147,20 @@ void Usart::destella() {
     flecha58.desactiva();
 }
 
-int Usart::transmiteBit() {
-    if (presente_ == 0) return 1;
-    if (++cuentaTx_ != divisor_ && divisor_ != 1) return 1;
-    cuentaTx_ = 0;
-    if (estado.turnoUsart() == 0) {
-        estado.bitUsart() = 0;
-        return 1;
-    }
-    estado.bitUsart() = 1;
-    estado.turnoUsart() = 0;
+int Usart::enviaBit() {
+    AnimacionForzada forzada;
     int nivel = 1;
-    if (transmitiendo_ == 0) {
-        nivel = 1;
-    } else if (bitTx_ == 0) {
-        AnimacionForzada forzada;
+    if (bitTx_ == 0) {
         nivel = 0;
         destella();
         bitTx_ = 1;
     } else if (bitTx_ <= 8) {
-        AnimacionForzada forzada;
         nivel = dout_.valor() & 1;
         dout_ = static_cast<uint8_t>(dout_.valor() >> 1);
         repinta(dout_);
         destella();
         ++bitTx_;
     } else {
-        AnimacionForzada forzada;
         // The stop bit; a waiting byte follows without an idle slot.
         if (transmisorVacio_ == 0) {
             bitTx_ = 0;
@@ -187,26 +174,20 @@ int Usart::transmiteBit() {
     return nivel;
 }
 
-void Usart::recibeBit(int nivel) {
-    if (presente_ == 0) return;
-    if (++cuentaRx_ != divisor_ && divisor_ != 1) return;
-    cuentaRx_ = 0;
-    if (estado.bitImpresora() == 0) return;
-    if (bitRx_ == 0) {
-        if (nivel == 0) bitRx_ = 1;
-    } else if (bitRx_ <= 8) {
+void Usart::recibeBitDeCaracter(int nivel) {
+    if (bitRx_ <= 8) {
         din_ = static_cast<uint8_t>((din_.valor() >> 1) | (nivel == 1 ? 0x80 : 0));
         repinta(din_);
         ++bitRx_;
-    } else {
-        // The stop bit: a bad one is still stored, with the error set.
-        if (nivel == 0) errorParada_ = 1;
-        if (datoDisponible_ != 0) errorSobrescritura_ = 1;
-        bitRx_ = 0;
-        datoDisponible_ = 1;
-        datoRecibido_ = din_.valor();
-        if ((ctrl_.valor() & BIT_INT_RX) != 0) levantaRx();
+        return;
     }
+    // The stop bit: a bad one is still stored, with the error set.
+    if (nivel == 0) errorParada_ = 1;
+    if (datoDisponible_ != 0) errorSobrescritura_ = 1;
+    bitRx_ = 0;
+    datoDisponible_ = 1;
+    datoRecibido_ = din_.valor();
+    if ((ctrl_.valor() & BIT_INT_RX) != 0) levantaRx();
 }
 
 void Usart::actualizaLineas() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "grafico/CajaConEtiqueta.h"
+#include "grafico/EstadoSimulacion.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
 
@@ -44,10 +45,37 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
     uint8_t leePuerto(uint8_t puerto) override;
     void escribePuerto(uint8_t puerto, uint8_t valor) override;
 
-    // One turn of the link: the level on TxD (1 at rest).
-    int transmiteBit();
-    // One turn of the link: the level of the printer's transmit line.
-    void recibeBit(int nivel);
+    // One turn of the link: the level on TxD (1 at rest). Inline up to a bit of a character: the
+    // clock gives the link a turn at every count.
+    int transmiteBit() {
+        if (presente_ == 0) return 1;
+        if (++cuentaTx_ != divisor_ && divisor_ != 1) return 1;
+        cuentaTx_ = 0;
+        if (estado.turnoUsart() == 0) {
+            estado.bitUsart() = 0;
+            return 1;
+        }
+        estado.bitUsart() = 1;
+        estado.turnoUsart() = 0;
+        if (transmitiendo_ == 0) {
+            txd_ = 1;
+            return 1;
+        }
+        return enviaBit();
+    }
+    // One turn of the link: the level of the printer's transmit line. Inline up to a character's
+    // start bit.
+    void recibeBit(int nivel) {
+        if (presente_ == 0) return;
+        if (++cuentaRx_ != divisor_ && divisor_ != 1) return;
+        cuentaRx_ = 0;
+        if (estado.bitImpresora() == 0) return;
+        if (bitRx_ == 0) {
+            if (nivel == 0) bitRx_ = 1;
+            return;
+        }
+        recibeBitDeCaracter(nivel);
+    }
     // RTS-CTS (36), TxD (40), the transmitter's INT3 (39) and the receiver's INT2 (38), while
     // present; then the port's turn comes back.
     void actualizaLineas();
@@ -75,6 +103,10 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
     const RegB& ctrl() const { return ctrl_; }
 
   private:
+    // A bit of the character being sent: start, data or stop bit; the level.
+    int enviaBit();
+    // A data or stop bit of the character being received.
+    void recibeBitDeCaracter(int nivel);
     void transmite(uint8_t valor);
     void control(uint8_t valor);
     void levantaTx();

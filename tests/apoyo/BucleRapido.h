@@ -28,10 +28,11 @@ inline void modoRapido() {
     estado.pasoInstruccion() = PASO_APAGADO;
 }
 
-// The loop at 2000h with the word it sums at 3000h, and the registers it starts from, in
-// configuration 0 applied as the monitor applies it: the devices it lacks are not in the run.
-inline void prepara() {
-    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
+// The loop at 2000h with the word it sums at 3000h, and the registers it starts from, in the
+// configuration (0 unless another is asked for) applied as the monitor applies it: the devices it
+// lacks are not in the run.
+inline void prepara(int configuracion = CONFIGURACION_0) {
+    tablaElementos.cambiaConfiguracion(configuracion, 1);
     modoRapido();
     estado.abortar() = 0;
     for (std::size_t i = 0; i < sizeof programa; ++i)

@@ -13,8 +13,9 @@
 
 namespace bucleRapido {
 
-inline void mide(benchmark::State& s) {
-    prepara();
+// In the configuration given, whose devices stand idle beside the loop.
+inline void mide(benchmark::State& s, int configuracion = CONFIGURACION_0) {
+    prepara(configuracion);
     reservasContadas::contando = true;
     const long long antes = reservasContadas::reservas.load();
     for (auto _ : s) {
