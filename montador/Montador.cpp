@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "montador/LectorRegistros.h"
+#include "montador/RutaObjeto.h"
 
 namespace vorlen {
 
@@ -175,8 +176,10 @@ int Montador::ejecuta(int argc, const char* const argv[]) {
     }
 
     agregaExtension(nombreObjeto, textos::EXTENSION_OBJETO);
+    // The file is looked for whatever the case of the name typed; the messages and the default
+    // executable name keep the name as typed.
     struct stat identidadObjeto;
-    std::FILE* objeto = abreObjeto(nombreObjeto, identidadObjeto);
+    std::FILE* objeto = abreObjeto(RutaObjeto::busca(nombreObjeto).c_str(), identidadObjeto);
     if (objeto == nullptr) {
         std::fprintf(salida, textos::NO_SE_PUEDE_ABRIR, nombreObjeto);
         std::fflush(salida);

@@ -334,6 +334,19 @@ std::vector<CasoNombres> casosNombres() {
         {"extension_propia", {"PROG,OUT.BIN"}, "", {"PROG.O"}, exito("OUT.BIN"), 0, "OUT.BIN"},
         {"blancos_entre_partes", {"PROG.O", ",", "OUT"}, "", {"PROG.O"}, exito("OUT.EJE"), 0, "OUT.EJE"},
         {"minusculas_se_respetan", {"prog;"}, "", {"prog.O"}, exito("prog.EJE"), 0, "prog.EJE"},
+        // The object is found whatever the case of its name on disk; the executable takes the
+        // name as typed.
+        {"objeto_en_minusculas", {"prog;"}, "", {"prog.o"}, exito("prog.EJE"), 0, "prog.EJE"},
+        {"nombre_en_mayusculas", {"PROG;"}, "", {"prog.o"}, exito("PROG.EJE"), 0, "PROG.EJE"},
+        {"carpeta_en_otro_caso", {"SUB/PROG;"}, "", {"sub/Prog.o"}, noSePuedeAbrir("SUB/PROG.EJE"), 1, ""},
+        {"cada_parte_en_otro_caso",
+         {"Sub/PROG,sub/OUT"},
+         "",
+         {"sub/Prog.o"},
+         exito("sub/OUT.EJE"),
+         0,
+         "sub/OUT.EJE"},
+        {"ningun_parecido", {"PROG;"}, "", {"PROGRAMA.o"}, noSePuedeAbrir("PROG.O"), 1, ""},
         {"ejecutable_tecleado",
          {"PROG"},
          "OUT\n",
@@ -466,6 +479,31 @@ TEST_P(VorlenNombres, FicherosSalidaYCodigo) {
 
 INSTANTIATE_TEST_SUITE_P(Tabla, VorlenNombres, ::testing::ValuesIn(casosNombres()),
                          [](const auto& prueba) { return std::string(prueba.param.nombre); });
+
+// A name that matches two files: the one spelt as typed is read; with neither, the first in byte
+// order.
+TEST(Vorlen, DosFicherosDelMismoNombreGanaElExacto) {
+    Carpeta carpeta;
+    escribeFichero(carpeta.trabajo / "PROG.O", "0100 5A 03 12 34 7C\n");
+    escribeFichero(carpeta.trabajo / "prog.O", "0200 00 00\n");
+    escribeFichero(carpeta.trabajo / "Prog.o", "0300 00 00\n");
+    const struct {
+        const char* argumento;
+        const char* ejecutable;
+        const char* contenido;
+    } casos[] = {
+        {"PROG;", "PROG.EJE", "0100035A12347C"},
+        {"prog;", "prog.EJE", "02000000"},
+        {"Prog.o;", "Prog.EJE", "03000000"},
+        {"pROG;", "pROG.EJE", "0100035A12347C"}, // "PROG.O" < "Prog.o" < "prog.O"
+    };
+    for (const auto& c : casos) {
+        const Ejecucion r = carpeta.ejecuta({c.argumento});
+        EXPECT_EQ(r.codigo, 0) << c.argumento;
+        EXPECT_EQ(r.salida, CABECERA + exito(c.ejecutable)) << c.argumento;
+        EXPECT_EQ(leeFichero(carpeta.trabajo / c.ejecutable), ejecutable({c.contenido})) << c.argumento;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Files that open but are not what they should be.
