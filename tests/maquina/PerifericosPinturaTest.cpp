@@ -118,7 +118,9 @@ TEST_F(PerifericosPintura, UnaEscrituraRepintaSoloSuCaja) {
         for (int x = 0; x < bgi::ANCHO_PAGINA; ++x) {
             const bool enCont = x >= 560 && x <= 605 && y >= 105 && y <= 116;
             const bool enCa = x >= 285 && x <= 333 && y >= 327 && y <= 338;
-            if (!enCont && !enCa) ASSERT_EQ(antes[y * 640 + x], despues[y * 640 + x]) << x << "," << y;
+            if (!enCont && !enCa) {
+                ASSERT_EQ(antes[y * 640 + x], despues[y * 640 + x]) << x << "," << y;
+            }
         }
 }
 
