@@ -113,10 +113,7 @@ void Hand::retiraPeticion() {
 
 void Hand::actualizaLineas() {
     if (presente_ == 0) return;
-    if (peticion_ != 0)
-        lineasControl.pone(LINEA_INT2);
-    else
-        lineasControl.quita(LINEA_INT2);
+    lineasControl.fija(LINEA_INT2, peticion_);
     lineasControl.octeto(LINEA_OCTETO5 / 8).fija(dato_.valor());
 }
 

@@ -14,13 +14,6 @@ bool conPuertoHand() {
     return c == CONFIGURACION_2 || c == CONFIGURACION_3;
 }
 
-void fijaLinea(unsigned linea, int valor) {
-    if (valor != 0)
-        lineasControl.pone(linea);
-    else
-        lineasControl.quita(linea);
-}
-
 } // namespace
 
 void Imp_paral::fijaOcupado(int ocupado) {
@@ -71,11 +64,11 @@ void Imp_paral::avanza() {
 
 void Imp_paral::actualizaLineas() {
     if (presente_ == 0) return;
-    fijaLinea(LINEA_STB, pulsoStb_);
-    fijaLinea(LINEA_BUSY, pulsoBusy_);
+    lineasControl.fija(LINEA_STB, pulsoStb_);
+    lineasControl.fija(LINEA_BUSY, pulsoBusy_);
     // A BUSY pulse shows for one period.
     if (pulsoBusy_ == 1 && cuentaBusy_ == 1) pulsoBusy_ = cuentaBusy_ = 0;
-    fijaLinea(LINEA_BUS_PERIF, pulsoBus_);
+    lineasControl.fija(LINEA_BUS_PERIF, pulsoBus_);
 }
 
 void Imp_paral::muestraLineas() {

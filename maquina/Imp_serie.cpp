@@ -112,14 +112,8 @@ int Imp_serie::fijaVelocidad(int valor) {
 
 void Imp_serie::actualizaLineas() {
     if (presente_ == 0) return;
-    if (dtr_ != 0)
-        lineasControl.pone(LINEA_CS3);
-    else
-        lineasControl.quita(LINEA_CS3);
-    if (txd_ != 0)
-        lineasControl.pone(LINEA_RXD_PUERTO);
-    else
-        lineasControl.quita(LINEA_RXD_PUERTO);
+    lineasControl.fija(LINEA_CS3, dtr_);
+    lineasControl.fija(LINEA_RXD_PUERTO, txd_);
     estado.turnoImpresora() = 1;
 }
 

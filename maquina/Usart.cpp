@@ -12,13 +12,6 @@ namespace {
 // Line 40 (bit 0 of byte 5): the port's TxD.
 constexpr unsigned LINEA_TXD = LINEA_OCTETO5;
 
-void fijaLinea(unsigned linea, int valor) {
-    if (valor != 0)
-        lineasControl.pone(linea);
-    else
-        lineasControl.quita(linea);
-}
-
 } // namespace
 
 uint8_t Usart::registroEstado() const {
@@ -192,10 +185,10 @@ void Usart::recibeBitDeCaracter(int nivel) {
 
 void Usart::actualizaLineas() {
     if (presente_ == 0) return;
-    fijaLinea(LINEA_STB, rts_);
-    fijaLinea(LINEA_TXD, txd_);
-    fijaLinea(LINEA_INT3, peticionTx_);
-    fijaLinea(LINEA_INT2, peticionRx_);
+    lineasControl.fija(LINEA_STB, rts_);
+    lineasControl.fija(LINEA_TXD, txd_);
+    lineasControl.fija(LINEA_INT3, peticionTx_);
+    lineasControl.fija(LINEA_INT2, peticionRx_);
     estado.turnoUsart() = 1;
 }
 
