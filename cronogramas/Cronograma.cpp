@@ -97,3 +97,18 @@ bool Cronograma::retrocedePagina() {
     senalesPagina = n;
     return true;
 }
+
+bool Cronograma::iniciaPagina() {
+    senalesPagina = 0;
+    primeraVisible = primeraPagina = ultimaVisible = ultimaPagina = 0;
+    for (int s = 0; s < ConjuntoSenales::NUMERO_SENALES; ++s) {
+        if (visibles.prueba(s) == 0) continue;
+        if (senalesPagina == 0) primeraVisible = primeraPagina = s;
+        ultimaVisible = s;
+        if (senalesPagina < SENALES_POR_PAGINA) {
+            ultimaPagina = s;
+            ++senalesPagina;
+        }
+    }
+    return senalesPagina > 0;
+}

@@ -100,5 +100,8 @@ class Cronograma {
     // senalesPagina; false, with nothing changed, when the page already ends (begins) the visible
     // signals or none are laid out.
     bool avanzaPagina();
+    // The first page of the visible signals: primeraVisible, ultimaVisible and up to a page from
+    // the first one; false (and an empty page) when no signal is visible.
+    bool iniciaPagina();
     bool retrocedePagina();
 };

@@ -261,22 +261,7 @@ void Registrador::guardaMuestra(const LineasControl& lineas) {
 void Registrador::iniciaVentana() {
     primerCiclo = cicloActual = 0;
     ultimoCiclo = CICLOS_POR_VENTANA;
-    senalesPagina = 0;
-    primeraVisible = primeraPagina = ultimaVisible = ultimaPagina = 0;
-    bool primera = true;
-    for (int s = 0; s < ConjuntoSenales::NUMERO_SENALES; ++s) {
-        if (visibles.prueba(s) == 0) continue;
-        if (primera) {
-            primeraVisible = primeraPagina = s;
-            primera = false;
-        }
-        ultimaVisible = s;
-        if (senalesPagina < SENALES_POR_PAGINA) {
-            ultimaPagina = s;
-            ++senalesPagina;
-        }
-    }
-    if (senalesPagina > 0) {
+    if (iniciaPagina()) {
         preparaVentana();
         ventanaIniciada = 1;
         return;

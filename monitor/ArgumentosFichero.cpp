@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "monitor/LecturaArgumentos.h"
+#include "grafico/LecturaArgumentos.h"
 
 using argumentos::esSeparador;
 using argumentos::finToken;

@@ -13,7 +13,7 @@
 #include "maquina/RelojPerifericos.h"
 #include "monitor/ArgumentosFichero.h"
 #include "monitor/ComandosEjecucion.h"
-#include "monitor/LecturaArgumentos.h"
+#include "grafico/LecturaArgumentos.h"
 #include "monitor/Monitor.h"
 
 using argumentos::finToken;

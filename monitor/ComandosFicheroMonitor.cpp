@@ -3,7 +3,7 @@
 #include "cronogramas/Registrador.h"
 #include "monitor/ArgumentosFichero.h"
 #include "monitor/ComandosFichero.h"
-#include "monitor/LecturaArgumentos.h"
+#include "grafico/LecturaArgumentos.h"
 #include "monitor/Monitor.h"
 
 int Monitor::cargaFichero(const char* resto) {

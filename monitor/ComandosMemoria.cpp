@@ -16,7 +16,7 @@
 #include "maquina/RegF.h"
 #include "maquina/Ventana.h"
 #include "monitor/ComandosMemoria.h"
-#include "monitor/LecturaArgumentos.h"
+#include "grafico/LecturaArgumentos.h"
 #include "monitor/Monitor.h"
 
 using argumentos::cifrasSignificativas;

@@ -1,24 +1,26 @@
 // The commands that change how the machine runs and is shown: execution modes (+ and -),
 // timing-diagram mode (+C, -C) and its buses (+B, -B), the stepping texts (F6, F7), the
 // configuration (C), the screen (P), the serial printer's protocol (PI) and speed (VI), and the
-// execution speed (V).
+// execution speed (V), and the way into the logic analyser (A).
 //
 // The timing-diagram recorder is told of every change it follows: the mode after each execution
 // mode (fijaModoEjecucion), the speed and mode and its own mode on +C (fijaVelocidad,
 // fijaModoEjecucion, cambiaModo 0), its mode on -C (cambiaModo 1), and the bus choices of +B and
 // -B (fijaBuses).
+#include "cronogramas/Analizador.h"
 #include "cronogramas/Registrador.h"
 #include "grafico/Ayuda.h"
 #include "grafico/Colores.h"
 #include "grafico/ComandosDibujo.h"
 #include "grafico/EstadoSimulacion.h"
+#include "grafico/LecturaArgumentos.h"
 #include "grafico/Pantalla.h"
 #include "grafico/TablaElementos.h"
 #include "maquina/Imp_serie.h"
-#include "monitor/LecturaArgumentos.h"
 #include "monitor/Monitor.h"
 
 using argumentos::saltaSeparadores;
+using argumentos::soloSeparadores;
 
 void Monitor::aplicaModo(int modoEjecucion, int instruccionCompleta) {
     // Only the chosen mode changes: the next run puts it in force.
@@ -90,14 +92,34 @@ void Monitor::entraModoCronogramas() {
     registrador.cambiaModo(0);
 }
 
-void Monitor::saleModoCronogramas() {
-    if (estado.modoCronogramas() != 1) return;
-    estado.modoCronogramas() = 0;
-    registrador.cambiaModo(1);
+void Monitor::repintaMaquinaYLinea() {
     repintaMaquina();
     estado.repintaTodo() = 1;
     ayuda.muestraMonitor();
     estado.repintaTodo() = 0;
+}
+
+int Monitor::entraAnalizador(const char* resto) {
+    if (!soloSeparadores(resto)) {
+        avisaComandoErroneo();
+        return 0;
+    }
+    // The recording in the buffer becomes the diagram the analyser opens.
+    registrador.almacenaBuffer(3, Registrador::FICHERO_POR_DEFECTO);
+    if (estado.modoCronogramas() == 1) {
+        estado.modoCronogramas() = 0;
+        registrador.cambiaModo(1);
+    }
+    analizador.ejecuta();
+    repintaMaquinaYLinea();
+    return 0;
+}
+
+void Monitor::saleModoCronogramas() {
+    if (estado.modoCronogramas() != 1) return;
+    estado.modoCronogramas() = 0;
+    registrador.cambiaModo(1);
+    repintaMaquinaYLinea();
 }
 
 bool Monitor::eligeBuses(const char* resto, int expande, int eleccion[NUM_BUSES]) {

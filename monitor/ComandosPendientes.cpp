@@ -1,6 +1,6 @@
-// The commands and keys whose work belongs to parts of the program not written yet: the analyser
-// and the demo. Until each is written it answers like a command the monitor does not know; each
-// goes from this file when its real handler arrives.
+// The commands and keys whose work belongs to parts of the program not written yet: the demo.
+// Until it is written it answers like a command the monitor does not know; it goes from this file
+// when its real handler arrives.
 #include "monitor/Monitor.h"
 
 namespace {
@@ -9,10 +9,6 @@ int noReconocido() {
     return 0;
 }
 } // namespace
-
-int Monitor::entraAnalizador(const char*) {
-    return noReconocido();
-}
 
 // F2: ejecutaDemo until it answers non-zero, then restableceTrasDemostracion.
 void Monitor::ejecutaDemostracion() {

@@ -8,7 +8,7 @@
 #include "grafico/Pantalla.h"
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
-#include "monitor/LecturaArgumentos.h"
+#include "grafico/LecturaArgumentos.h"
 
 constinit Monitor monitor;
 

@@ -111,6 +111,8 @@ class Monitor {
     void saleModoCronogramas();
     // The whole machine painted again in the configuration in force.
     static void repintaMaquina();
+    // The whole machine repainted and the command line's help band shown, as after -C.
+    static void repintaMaquinaYLinea();
     // Shared tail of the execution modes: the panel with its mode letters.
     static void aplicaModo(int modoEjecucion, int instruccionCompleta);
 };

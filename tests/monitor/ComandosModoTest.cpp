@@ -1,6 +1,7 @@
 // The mode, speed, screen and configuration commands as command lines handed to the monitor:
 // what each prints on the console, what it leaves in the simulation state and the status panel,
 // and what it repaints.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,14 @@
 
 #include "maquina/Imp_serie.h"
 
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/LineasMonitor.h"
 #include "apoyo/SondasPagina.h"
 #include "apoyo/TeclasFalsas.h"
+#include "cronogramas/Analizador.h"
 #include "cronogramas/Registrador.h"
+#include "entrada/EntradaTeclado.h"
+#include "entrada/Teclado.h"
 #include "grafico/Ayuda.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/Pantalla.h"
@@ -229,6 +234,49 @@ TEST_F(ComandosModo, ModoCronogramasEntraYSale) {
     EXPECT_EQ(estado.repintaTodo(), 0);
     EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 0, 0, 639, 395));
     EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 510, 415, 639, 479));
+}
+
+// A: the recording stored as DEFAULT.CRO, timing-diagram mode left, the analyser run on it until
+// Q, then the machine and the command line's band as -C leaves them.
+TEST_F(ComandosModo, ElAnalizadorDesdeElMonitor) {
+    CarpetaTemporal carpeta;
+    teclado.usaFuente(TeclasFalsas::fuente());
+    EXPECT_EQ(entradaTeclado.consultaTecla(), 0);
+    ASSERT_TRUE(TeclasFalsas::esperaLector());
+    auto teclea = [](const std::string& texto) {
+        for (char c : texto)
+            TeclasFalsas::pulsa(c == '\n' ? TECLA_INTRO : c == '\x1B' ? TECLA_ESC : c);
+        ASSERT_TRUE(TeclasFalsas::esperaLector());
+    };
+    const std::vector<uint8_t> maquina = sondas::copia();
+    EXPECT_EQ(ejecuta("A X"), mensaje(ERRONEO));
+    EXPECT_EQ(ejecuta("AB"), mensaje(ERRONEO));
+    EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 0, 0, 639, 395));
+
+    // Nothing recorded: no file written, the analyser opens empty.
+    teclea("Q\n");
+    EXPECT_EQ(ejecuta(" A ,"), (std::vector<std::string>{"El fichero no se puede abrir", ">Q"}));
+    EXPECT_FALSE(std::filesystem::exists("DEFAULT.CRO"));
+    EXPECT_EQ(analizador.numMuestras, 0);
+    EXPECT_EQ(estado.repintaTodo(), 0);
+    EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 0, 0, 639, 395));
+    EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 510, 415, 639, 479));
+
+    // In timing-diagram mode with three samples: stored, the mode left, the diagram shown (Esc
+    // ends the viewer).
+    ejecuta("+C");
+    for (int i = 0; i < 3; ++i)
+        registrador.muestras.mete(ConjuntoSenales());
+    teclea("\x1BQUIT\n");
+    const std::vector<std::string> consola = ejecuta("A");
+    EXPECT_EQ(consola.front(), "-C: Abandonamos modo Cronogramas");
+    EXPECT_EQ(estado.modoCronogramas(), 0);
+    EXPECT_EQ(registrador.situacion, SITUACION_INACTIVO);
+    EXPECT_TRUE(std::filesystem::exists("DEFAULT.CRO"));
+    EXPECT_EQ(analizador.numMuestras, 3);
+    EXPECT_EQ(analizador.nombreCargado(), "DEFAULT");
+    EXPECT_TRUE(sondas::iguales(maquina, sondas::copia(), 0, 0, 639, 395));
+    teclado.detiene();
 }
 
 TEST_F(ComandosModo, BusesDelCronograma) {
