@@ -11,6 +11,7 @@
 
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
+#include "ReferenciasPagina.h"
 #include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
 #include "grafico/Ayuda.h"
@@ -21,12 +22,9 @@ namespace {
 
 using namespace arranque;
 
-using Pagina = std::vector<uint8_t>;
-
 // The machine (everything above the console), the console with its frame, the panel and its
 // boxes P, C and V with their values, and the panel's mode field.
 constexpr Zona MAQUINA = {0, 0, 639, 395};
-constexpr Zona CONSOLA = {5, 400, 500, 468};
 constexpr Zona CAJA_P = {531, 439, 562, 448};
 constexpr Zona CAJA_C = {531, 453, 562, 462};
 constexpr Zona CAJA_V = {578, 453, 609, 462};
@@ -50,23 +48,6 @@ Pagina campoModo(const char* letras) {
     bgi::setfillstyle(1, 8);
     bgi::bar(CAMPO_MODO.x1, CAMPO_MODO.y1, CAMPO_MODO.x2, CAMPO_MODO.y2);
     sondas::textoReferencia(591, 437, 15, 2, 4, letras);
-    return sondas::copia();
-}
-
-// The console frame holding these lines, the last one written without advancing.
-Pagina consola(std::initializer_list<const char*> lineas) {
-    sondas::limpia();
-    Pantalla c(plantillaPantalla);
-    estado.repintaTodo() = 1;
-    c.pinta();
-    estado.repintaTodo() = 0;
-    int i = 0;
-    for (const char* l : lineas) {
-        if (++i < static_cast<int>(lineas.size()))
-            c.imprime(l, 0);
-        else
-            c.escribe(l, 0);
-    }
     return sondas::copia();
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramaTavix.h"
+#include "ReferenciasPagina.h"
 #include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
 #include "grafico/EstadoSimulacion.h"
@@ -98,25 +99,6 @@ constexpr Zona ZONA_F10 = {520, 12, 557, 42};
 constexpr Zona ZONA_PIO = {245, 280, 375, 390};
 constexpr Zona ZONA_INTERRUPTORES = {445, 280, 636, 325};
 constexpr Zona ZONA_LEDS = {445, 345, 636, 390};
-
-int pixel(const Pagina& p, int x, int y) {
-    return p.empty() ? -1 : p[y * bgi::ANCHO_PAGINA + x];
-}
-
-// What a full repaint on the peripherals screen draws of these pictures and of the pin names that
-// lie on them, drawn in this process from the same templates.
-Pagina referencia(std::initializer_list<PintarVirtual*> dibujos, std::initializer_list<int> pinesEncima) {
-    sondas::limpia();
-    estado.modoActual() = NIVEL_COMPLETO;
-    estado.repintaTodo() = 1;
-    for (PintarVirtual* d : dibujos)
-        d->pinta();
-    for (int n : pinesEncima)
-        pines[static_cast<std::size_t>(n)].pinta();
-    estado.repintaTodo() = 0;
-    estado.modoActual() = NIVEL_REGISTROS;
-    return sondas::copia();
-}
 
 using PerifericosTavix = ProgramaTavix;
 
