@@ -3,7 +3,7 @@
 #include "grafico/EstadoSimulacion.h"
 
 bool CajaEtiquetaActiva::puedeResaltar() const {
-    return visible_ != 0 && estado.modoActual() == NIVEL_COMPLETO && estado.modoCronogramas() == 0;
+    return visible_ != 0 && estado.nivelActual() == NIVEL_COMPLETO && estado.modoCronogramas() == 0;
 }
 
 void CajaEtiquetaActiva::pinta() {

@@ -74,6 +74,9 @@ class EstadoSimulacion {
     void aplicaModo() { modoActual_ = modoEjecucion_; }
 
     std::atomic<int>& modoActual() { return modoActual_; }
+    // The display level read without ordering, for the tests of the run's hot path: the level
+    // is a polled flag and orders no other data.
+    int nivelActual() const { return modoActual_.load(std::memory_order_relaxed); }
     int& modoEjecucion() { return modoEjecucion_; }
     int unidadEspera() const { return unidadEspera_; }
     int velocidad() const { return velocidad_; }

@@ -20,7 +20,7 @@ class PintarVirtual {
     // Display levels 3 and 4 animate no wire and highlight no box: there the wires', arrows' and
     // boxes' lit operations set their flag and draw nothing. Tested inline before any other gate,
     // since the run's every micro-operation lights and puts out several of them.
-    static bool nivelSinAnimacion() { return estado.modoActual() >= NIVEL_REGISTROS; }
+    static bool nivelSinAnimacion() { return estado.nivelActual() >= NIVEL_REGISTROS; }
 
     // Used only by the screen-element table.
     void fijaPresente(int valor) { presente_ = valor; }

@@ -96,7 +96,7 @@ void Memoria::textoFila(int fila, int bloque, const char* edicion, char (&texto)
 // ---- Painting ----------------------------------------------------------------------------------
 
 bool Memoria::puedePintar() const {
-    return presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
+    return presente_ != 0 && visible_ != 0 && estado.nivelActual() != NIVEL_NINGUNO &&
            estado.modoCronogramas() == 0;
 }
 

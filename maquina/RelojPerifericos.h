@@ -36,13 +36,13 @@ class RelojPerifericos {
     // The level from the count: high for counts up to half the period (the animated period in
     // display levels 0 to 2), low after.
     void calculaNivel() {
-        const int limite = estado.modoActual() > NIVEL_LINEAS ? CUENTAS_PERIODO / 2 : PERIODO_ANIMADO / 2;
+        const int limite = estado.nivelActual() > NIVEL_LINEAS ? CUENTAS_PERIODO / 2 : PERIODO_ANIMADO / 2;
         nivel_ = cuenta_ <= limite ? 1 : 0;
     }
     // After every micro-operation, before the devices write their lines: one more serial-link
     // turn in display levels 0 to 2, then control line LINEA_CLK from the level.
     void actualizaLinea() {
-        if (estado.modoActual() <= NIVEL_LINEAS && enganchesMaquina.hayEnlaceSerie()) turnoSerie();
+        if (estado.nivelActual() <= NIVEL_LINEAS && enganchesMaquina.hayEnlaceSerie()) turnoSerie();
         if (nivel_ == 1)
             lineasControl.pone(LINEA_CLK);
         else
