@@ -10,6 +10,8 @@
 
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
+#include "ProgramaPrueba.h"
+#include "TextoPagina.h"
 #include "apoyo/SondasPagina.h"
 #include "kit/Kit.h"
 
@@ -19,23 +21,11 @@ using namespace arranque;
 
 using Pagina = std::vector<uint8_t>;
 
-// PROG as the linker writes it: the title, an empty line, one record.
-const std::string PROG_EJE = "Fichero Ejecutable!!\r\n\r\n"
-                             "20000F00"
-                             "BB0010" // 2000 MOV BX,1000h
-                             "B05A"   // 2003 MOV AL,5Ah
-                             "8807"   // 2005 MOV [BX],AL
-                             "FFC3"   // 2007 INC BX
-                             "B0A5"   // 2009 MOV AL,A5h
-                             "8807"   // 200B MOV [BX],AL
-                             "CD00"   // 200D INT 0
-                             "\r\n";
-
 class Cronogramas : public ::testing::Test {
   protected:
     void SetUp() override {
         carpeta = carpetaDePrueba();
-        std::ofstream(carpeta / "PROG.EJE", std::ios::binary) << PROG_EJE;
+        std::ofstream(carpeta / "PROG.EJE", std::ios::binary) << programaPrueba::PROG_EJE;
     }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(carpeta);
@@ -69,31 +59,11 @@ class Cronogramas : public ::testing::Test {
         return s;
     }
 
-    // Every pixel of the text, drawn here in the diagram's font at (x, y), is white in the page.
     static bool textoEn(const Pagina& p, int x, int y, const char* texto) {
-        sondas::limpia();
-        bgi::settextstyle(2, 0, 4);
-        bgi::setcolor(15);
-        bgi::outtextxy(x, y, texto);
-        const Pagina referencia = sondas::copia();
-        int pixeles = 0;
-        for (std::size_t i = 0; i < referencia.size(); ++i) {
-            if (referencia[i] != 15) continue;
-            ++pixeles;
-            if (p[i] != 15) return false;
-        }
-        return pixeles > 0;
+        return textoPagina::textoEn(p, x, y, texto);
     }
-    static int altoTexto(const char* t) {
-        sondas::limpia();
-        bgi::settextstyle(2, 0, 4);
-        return bgi::textheight(t);
-    }
-    static int anchoTexto(const char* t) {
-        sondas::limpia();
-        bgi::settextstyle(2, 0, 4);
-        return bgi::textwidth(t);
-    }
+    static int altoTexto(const char* t) { return textoPagina::altoTexto(t); }
+    static int anchoTexto(const char* t) { return textoPagina::anchoTexto(t); }
 
     fs::path carpeta;
 };
