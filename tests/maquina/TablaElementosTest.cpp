@@ -59,6 +59,21 @@ TEST_F(Tabla, CuentasDePresentesPorConfiguracionYDeVisiblesPorPantalla) {
     EXPECT_EQ(visibles(), 190);
     tablaElementos.cambiaPantalla(PANTALLA_CPU);
     EXPECT_EQ(visibles(), 101);
+
+    // What each screen draws in each configuration: the elements both present and visible.
+    const int dibujados[2][5] = {{92, 92, 92, 97, 92}, {98, 93, 97, 138, 108}};
+    for (int p : {0, 1}) {
+        tablaElementos.cambiaPantalla(p);
+        for (int n : {0, 1, 2, 3, 4}) {
+            tablaElementos.cambiaConfiguracion(n, 0);
+            int presentesYVisibles = 0;
+            for (int i = 0; i < tablaElementos.numElementos(); ++i) {
+                const PintarVirtual* o = tablaElementos.elemento(i).objeto;
+                presentesYVisibles += o->presente() != 0 && o->visible() != 0;
+            }
+            EXPECT_EQ(presentesYVisibles, dibujados[p][n]) << "pantalla " << p << ", configuracion " << n;
+        }
+    }
 }
 
 TEST_F(Tabla, CadaBloqueEstaEnSusConfiguracionesYEnSusPantallas) {

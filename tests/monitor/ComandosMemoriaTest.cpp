@@ -21,6 +21,7 @@
 #include "maquina/Memoria.h"
 #include "maquina/Mswitchs.h"
 #include "maquina/RegF.h"
+#include "maquina/Ventana.h"
 #include "monitor/Monitor.h"
 
 namespace {
@@ -355,14 +356,27 @@ TEST_F(ComandosMemoria, ResetDejaCadaDispositivoComoTrasElArranqueEnCadaConfigur
     }
 }
 
-TEST_F(ComandosMemoria, BBorraLaConsola) {
+TEST_F(ComandosMemoria, BBorraLaConsolaOElPapel) {
     pantalla.imprime("una", 0);
     pantalla.imprime("dos", 0);
     EXPECT_EQ(monitor.ejecutaLinea("B"), 0);
     EXPECT_EQ(pantalla.lineaActual(), 0);
-    // The paper window's clear prints nothing, shown or not.
-    EXPECT_TRUE(ejecuta("B I").empty());
-    EXPECT_TRUE(ejecuta("BI").empty());
+
+    // The paper shown on the peripherals screen in configuration 1, with two lines printed.
+    tablaElementos.cambiaPantalla(PANTALLA_PERIFERICOS);
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_1, 0);
+    estado.ventanaImpresora() = 1;
+    for (const char* linea : {"B I", "BI", "B,I"}) {
+        for (char c : std::string("AB\nC"))
+            ventana.escribe(c);
+        EXPECT_TRUE(ejecuta("B X").size() == 1 && std::string(ventana.linea(0)) == "AB") << linea;
+        EXPECT_TRUE(ejecuta(linea).empty()) << linea;
+        EXPECT_EQ(std::string(ventana.linea(0)), "") << linea;
+        EXPECT_EQ(std::string(ventana.linea(1)), "") << linea;
+        EXPECT_EQ(ventana.lineaActual(), 0) << linea;
+    }
+    estado.ventanaImpresora() = 0;
+    tablaElementos.cambiaPantalla(PANTALLA_CPU);
 }
 
 } // namespace
