@@ -7,8 +7,9 @@
 constinit LineasControl lineasControl;
 
 void LineasControl::copiaMnemonico(const char* texto) {
-    std::size_t n = 0;
-    for (; texto != nullptr && texto[n] != '\0' && n + 1 < LONGITUD_MNEMONICO; ++n)
-        mnemonico_[n] = aMayuscula(texto[n]);
+    // The length first, so that the copy and its upper-casing run over a known count.
+    const std::size_t n = texto != nullptr ? ::strnlen(texto, LONGITUD_MNEMONICO - 1) : 0;
+    for (std::size_t i = 0; i < n; ++i)
+        mnemonico_[i] = aMayuscula(texto[i]);
     std::memset(mnemonico_ + n, 0, LONGITUD_MNEMONICO - n);
 }
