@@ -21,9 +21,6 @@ namespace {
 constexpr int SOLIDA = 1;
 constexpr int FUENTE = 2;
 constexpr int HORIZONTAL = 0;
-// The title screen's credit lines follow its title and its two lines below.
-constexpr int PRIMER_CREDITO = 3;
-constexpr int NUMERO_CREDITOS = 5;
 
 void cajaAyuda(const int (&c)[4]) {
     cuadro3D.encola(c[0], c[1], c[2], c[3], pa::COLOR_CAJA, BLANCO, SOLIDA, pa::PROFUNDIDAD);

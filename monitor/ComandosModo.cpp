@@ -94,9 +94,7 @@ void Monitor::entraModoCronogramas() {
 
 void Monitor::repintaMaquinaYLinea() {
     repintaMaquina();
-    estado.repintaTodo() = 1;
-    ayuda.muestraMonitor();
-    estado.repintaTodo() = 0;
+    repintaAyudaMonitor();
 }
 
 int Monitor::entraAnalizador(const char* resto) {

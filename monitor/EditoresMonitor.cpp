@@ -30,14 +30,6 @@ int cifraHexadecimal(int tecla) {
 
 constexpr char CIFRAS[] = "0123456789ABCDEF";
 
-// Shows the command line's help band again even when it is the line last shown.
-void muestraAyudaMonitorEntera() {
-    const int antes = estado.repintaTodo();
-    estado.repintaTodo() = 1;
-    ayuda.muestraMonitor();
-    estado.repintaTodo() = antes;
-}
-
 // The memory editor's cursor and the byte being typed.
 struct CursorMemoria {
     int modo;
@@ -219,7 +211,7 @@ int Monitor::editaMemoria(int modo) {
     memoria.activaFila(Memoria::FILA_CENTRO_BLOQUE1, 1);
     memoria.fijaBloque1(memoria.direccionBloque1());
     memoria.pinta();
-    muestraAyudaMonitorEntera();
+    repintaAyudaMonitor();
     return 0;
 }
 
@@ -360,8 +352,7 @@ int Monitor::editaRegistros() {
             muestraCursorRegistro(actual, digito, bandera);
         }
     }
-    repintaMaquina();
     // The prompt that follows has the command line's band, not the editor's.
-    muestraAyudaMonitorEntera();
+    repintaMaquinaYLinea();
     return 0;
 }

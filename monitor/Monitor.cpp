@@ -116,6 +116,13 @@ void Monitor::repintaMaquina() {
     tablaElementos.cambiaConfiguracion(configuracion, 1);
 }
 
+void Monitor::repintaAyudaMonitor() {
+    const int antes = estado.repintaTodo();
+    estado.repintaTodo() = 1;
+    ayuda.muestraMonitor();
+    estado.repintaTodo() = antes;
+}
+
 void Monitor::restableceTrasDemostracion() {
     cuadro.encola(0, 0, 639, 479, NEGRO, 1);
     // Both are set away from what follows, so that the next steps see a change.
@@ -128,4 +135,5 @@ void Monitor::restableceTrasDemostracion() {
     activaModoLento("C");
     activaModoLento("");
     pantalla.borra();
+    repintaAyudaMonitor();
 }

@@ -113,6 +113,8 @@ class Monitor {
     static void repintaMaquina();
     // The whole machine repainted and the command line's help band shown, as after -C.
     static void repintaMaquinaYLinea();
+    // The command line's help band drawn again, even when it is the band last shown.
+    static void repintaAyudaMonitor();
     // Shared tail of the execution modes: the panel with its mode letters.
     static void aplicaModo(int modoEjecucion, int instruccionCompleta);
 };

@@ -21,6 +21,10 @@ struct PlantillaPresentacion {
 };
 
 extern const PlantillaPresentacion plantillaPresentacion;
+// Where the credit lines start among the texts, and how many there are; the help's information box
+// and the demo's intro show them too.
+constexpr int PRIMER_CREDITO = 3;
+constexpr int NUMERO_CREDITOS = 5;
 
 // Draws the title screen, waits up to 8 seconds for a key (which is consumed and not used; the
 // first poll starts the keyboard thread), then clears the page.

@@ -22,26 +22,9 @@ namespace {
 
 using namespace arranque;
 
-// The machine (everything above the console), the console with its frame, the panel and its
-// boxes P, C and V with their values, and the panel's mode field.
+// The machine (everything above the console) and the panel's mode field.
 constexpr Zona MAQUINA = {0, 0, 639, 395};
-constexpr Zona CAJA_P = {531, 439, 562, 448};
-constexpr Zona CAJA_C = {531, 453, 562, 462};
-constexpr Zona CAJA_V = {578, 453, 609, 462};
 constexpr Zona CAMPO_MODO = {578, 439, 609, 448};
-
-// The status panel as it looks with these values, drawn in this process.
-Pagina panel(int pantalla, int configuracion, int velocidad) {
-    sondas::limpia();
-    estado.pantalla() = pantalla;
-    estado.configuracion() = configuracion;
-    estado.fijaVelocidad(velocidad);
-    estado.repintaTodo() = 1;
-    ayuda.pinta();
-    estado.repintaTodo() = 0;
-    return sondas::copia();
-}
-
 // The mode field showing these letters, drawn straight through the kit.
 Pagina campoModo(const char* letras) {
     sondas::limpia();
