@@ -17,6 +17,7 @@
 #include "grafico/TablaElementos.h"
 #include "grafico/Tablero.h"
 #include "maquina/EnganchesMaquina.h"
+#include "maquina/Imp_serie.h"
 #include "maquina/MapaPuertos.h"
 #include "maquina/Memoria.h"
 #include "maquina/Mswitchs.h"
@@ -348,6 +349,16 @@ TEST_F(ComandosMemoria, ResetDejaCadaDispositivoComoTrasElArranqueEnCadaConfigur
         if (c == CONFIGURACION_0) esperado.switches = 0;
         EXPECT_TRUE(Estado::actual() == esperado) << "configuracion " << c;
     }
+    // The serial printer, which has no port, gets its protocol and speed back.
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_4, 0);
+    ejecuta("PI X");
+    ejecuta("VI 18");
+    ASSERT_EQ(impSerie.protocolo(), Imp_serie::PROTOCOLO_XON_XOFF);
+    ASSERT_EQ(impSerie.divisorBit(), 1);
+    ejecuta("RESET");
+    EXPECT_EQ(impSerie.protocolo(), Imp_serie::PROTOCOLO_DTR);
+    EXPECT_EQ(impSerie.divisorBit(), 3);
+
     tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 0);
     for (const char* linea : {"RESET", "RESET ,", "RESET,"}) {
         mswitchs.fija(0x3F);
