@@ -99,6 +99,7 @@ TEST_F(ComandosMemoria, UnaLineaRechazadaDaSuMensajeYNoCambiaNada) {
         {"D 2G", "Número no en hexadecimal."},
         {"D 12345", "La dirección debe estar entre 0 y 0FFFFh."},
         {"D 100002000", "La dirección debe estar entre 0 y 0FFFFh."},
+        {"D 10000000000000000000000000000002000", "La dirección debe estar entre 0 y 0FFFFh."},
         {"D D", ERRONEO},
         {"DDX", ERRONEO},
         {"D D 2000 3000", ERRONEO},
@@ -140,6 +141,7 @@ TEST_F(ComandosMemoria, UnaLineaRechazadaDaSuMensajeYNoCambiaNada) {
         {"R AL 100", "Número demasiado grande."},
         {"R AX 10000", "Número demasiado grande."},
         {"R AX 100001234", "Número demasiado grande."},
+        {"R AL 1000000000000000000000000000009A", "Número demasiado grande."},
         {"RESETX", ERRONEO},
         {"RESET 1", ERRONEO},
     };
