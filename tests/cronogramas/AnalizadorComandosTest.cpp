@@ -1,7 +1,9 @@
 // The analyser's command loop: the dispatch of a line, the scroll step, Q, the help, and entering
 // the analyser with the recorder's last diagram or none.
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "cronogramas/Analizador.h"
 #include "cronogramas/Registrador.h"
 #include "grafico/EstadoSimulacion.h"
+#include "grafico/Reloj.h"
 
 namespace {
 
@@ -124,6 +127,30 @@ TEST_F(ComandosAnalizador, AyudaMuestraListaYFormatos) {
     pulsa({TECLA_F1, 'z', TECLA_ESC});
     EXPECT_EQ(analizador.procesaComando(), 0);
     EXPECT_FALSE(entradaTeclado.consultaTecla());
+}
+
+// A clock whose sleeps type a key: the first empty poll of the help types Esc, which reaches the
+// queue a little later through the reader thread. Every sleep is kept.
+class RelojQueTeclea final : public Reloj {
+  public:
+    RelojQueTeclea() { Reloj::instala(this); }
+    ~RelojQueTeclea() { Reloj::instala(nullptr); }
+    void duerme(int ms) override {
+        if (suenos.empty()) TeclasFalsas::pulsa(TECLA_ESC);
+        suenos.push_back(ms);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    long long segundos() override { return 0; }
+    std::vector<int> suenos;
+};
+
+TEST_F(ComandosAnalizador, LaAyudaEsperaSuTeclaSinOcuparElProcesador) {
+    linea("H");
+    RelojQueTeclea relojQueTeclea;
+    EXPECT_EQ(analizador.procesaComando(), 0);
+    ASSERT_FALSE(relojQueTeclea.suenos.empty());
+    for (int ms : relojQueTeclea.suenos)
+        EXPECT_EQ(ms, 1);
 }
 
 TEST_F(ComandosAnalizador, EntrarSinFicheroDejaElPanelVacio) {
