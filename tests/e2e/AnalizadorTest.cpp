@@ -12,6 +12,7 @@
 #include "PaginaPng.h"
 #include "ProgramaPrueba.h"
 #include "TextoPagina.h"
+#include "ZonasPagina.h"
 
 namespace {
 
@@ -82,13 +83,10 @@ TEST_F(AnalizadorE2e, VisorGuiasYFiltro) {
     ASSERT_EQ(cro.size(), 1335u);
     std::ofstream(carpeta / "DEFAULT.CRO", std::ios::binary) << cro;
 
-    std::vector<std::string> pasos = {"A",
-                                      "volcado entrada.png",
-                                      "tecla FIN",
-                                      "tecla INICIO",
-                                      "tecla DERECHA",
-                                      "volcado derecha.png",
-                                      "tecla ALT_G"};
+    std::vector<std::string> pasos = {"volcado antes.png",   "A",
+                                      "volcado entrada.png", "tecla FIN",
+                                      "tecla INICIO",        "tecla DERECHA",
+                                      "volcado derecha.png", "tecla ALT_G"};
     repite(pasos, "DERECHA", 3);
     pasos.push_back("tecla INICIO");
     repite(pasos, "DERECHA", 2);
@@ -153,14 +151,12 @@ TEST_F(AnalizadorE2e, VisorGuiasYFiltro) {
     EXPECT_EQ(pixel(v, 300, 246), 8);
     EXPECT_NE(pixel(v, 300, 174), 8);
 
-    // Q: the machine and the command line's band are back.
+    // Q: the machine, its status panel and the command line's band are back as they were.
+    const Pagina antes = volcado("antes");
     const Pagina maquina = volcado("maquina");
-    int fondo = 0;
-    for (int y = 0; y <= 398; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (pixel(maquina, x, y) != 0) ++fondo;
-    EXPECT_GT(fondo, 50000);
-    EXPECT_GT(pixel(maquina, 300, 475) + pixel(maquina, 20, 473), 0);
+    EXPECT_TRUE(iguales(antes, maquina, Zona{0, 0, 639, 398}));
+    EXPECT_TRUE(iguales(antes, maquina, Zona{510, 415, 639, 479}));
+    EXPECT_TRUE(iguales(antes, maquina, Zona{0, 469, 639, 479}));
 }
 
 TEST_F(AnalizadorE2e, DisparoEditadoGuardadoYUsado) {
