@@ -14,6 +14,7 @@
 #include "apoyo/MaquinaConTeclas.h"
 #include "grafico/Tablero.h"
 #include "maquina/Dma.h"
+#include "maquina/EnganchesMaquina.h"
 #include "maquina/Leds.h"
 #include "maquina/Memoria.h"
 #include "maquina/Mswitchs.h"
@@ -62,10 +63,21 @@ class RelojDemo final : public Reloj {
     long long ms_ = 1000000;
 };
 
+// The viewer's Esc for ZOPIRA, played after the micro-operation that shows the switches' 5Ah on
+// the LEDs (the example copies them until Esc): set back to false before each run.
+bool escPulsada = false;
+void paraZopira(const LineasControl&) {
+    if (escPulsada || leds.valor() != 0x5A) return;
+    escPulsada = true;
+    TeclasFalsas::pulsa(TECLA_ESC);
+}
+
 class DemostracionHilos : public MaquinaConTeclas {
   protected:
     void SetUp() override {
         MaquinaConTeclas::SetUp();
+        enganchesMaquina.instalaRegistrador(paraZopira);
+        escPulsada = false;
         carpeta_ = fs::temp_directory_path() / ("tavix-demo-" + std::to_string(::getpid()));
         fs::create_directories(carpeta_);
         for (const char* nombre : {"ZOMERI.EJE", "ZOPIRA.EJE", "ZOLFAN.EJE"})
@@ -127,7 +139,6 @@ const PausaEsperada RECORRIDO[] = {
 
 TEST_F(DemostracionHilos, SinTeclasRecorreTodoYLasNovedades) {
     mswitchs.fija(0x5A);
-    bool escPulsada = false;
     struct {
         uint8_t tras6[4] = {};
         uint16_t ax7 = 0, dx7 = 0, bx12 = 0, ip12 = 0;
@@ -140,11 +151,6 @@ TEST_F(DemostracionHilos, SinTeclasRecorreTodoYLasNovedades) {
     relojDemo.alDormir = [&](const std::string& texto) {
         if (texto != ultima) anterior = ultima;
         ultima = texto;
-        // ZOPIRA copies the switches to the LEDs until the viewer's Esc.
-        if (!escPulsada && leds.valor() == 0x5A && texto.find("Instrucciones") != std::string::npos) {
-            TeclasFalsas::pulsa(TECLA_ESC);
-            escPulsada = true;
-        }
         if (texto.find("ADD DX,AX.    (Esc") != std::string::npos) {
             for (int i = 0; i < 4; ++i)
                 visto.tras6[i] = memoria.octeto(0x2000 + i);
@@ -221,6 +227,71 @@ TEST_F(DemostracionHilos, ElDosSaleEnLaIntroYAcabaElRecorridoEnUnaPausa) {
     pulsa({'x', '1', 'x', '2'});
     EXPECT_EQ(ejecutaDemo(), 0);
     EXPECT_NE(consola().find("Puede direccionar"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The news straight from the intro, with one key at both mode menus (0: none).
+class NovedadesPorModo : public DemostracionHilos, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NovedadesPorModo, ZopiraYZolfanDanSusResultados) {
+    const int modo = GetParam();
+    mswitchs.fija(0x5A);
+    int menus = 0;
+    std::string ultima;
+    std::string papel0 = "-", papel1 = "-";
+    uint16_t cont = 1, rf = 0;
+    relojDemo.alDormir = [&](const std::string& texto) {
+        const bool nueva = texto != ultima;
+        ultima = texto;
+        if (nueva && texto.find("Elegir modo") != std::string::npos && modo != 0) {
+            ++menus;
+            TeclasFalsas::pulsa(modo);
+            ASSERT_TRUE(TeclasFalsas::esperaLector());
+        }
+        if (texto.find("dor de DMA.                                   (ESC") != std::string::npos) {
+            papel0 = ventana.linea(0);
+            papel1 = ventana.linea(1);
+            cont = dma.cont().valor();
+            rf = dma.rf().valor();
+        }
+    };
+    pulsa({'3'});
+    EXPECT_EQ(ejecutaDemo(), 0);
+    EXPECT_EQ(menus, modo == 0 ? 0 : 2);
+    EXPECT_TRUE(escPulsada);
+    // ZOLFAN's one line on the paper; B I empties it at the end.
+    EXPECT_EQ(papel0, "TAVIX V-3.0");
+    EXPECT_EQ(papel1, "");
+    EXPECT_EQ(cont, 0);
+    EXPECT_EQ(rf, 0x210C);
+    EXPECT_EQ(estado.ventanaImpresora(), 1);
+    EXPECT_EQ(std::string(ventana.linea(0)), "");
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_3);
+    EXPECT_EQ(estado.pantalla(), PANTALLA_PERIFERICOS);
+    EXPECT_EQ(estado.modoCronogramas(), 0);
+    EXPECT_EQ(estado.velocidad(), 15);
+    EXPECT_EQ(registroAX.valor(), 0x0080);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NovedadesPorModo, ::testing::Values('1', '2', '3', '4', '5', '6', 0),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return i.param == 0 ? std::string("SinTecla")
+                                                 : std::string("Tecla") + char(i.param);
+                         });
+
+TEST_F(DemostracionHilos, ElRecorridoSaleAntesDelModoCronogramas) {
+    monitor.activaModo("C");
+    ASSERT_EQ(estado.modoCronogramas(), 1);
+    pulsa({'1', '2'});
+    EXPECT_EQ(ejecutaDemo(), 0);
+    EXPECT_EQ(estado.modoCronogramas(), 0);
+    EXPECT_EQ(estado.configuracion(), CONFIGURACION_0);
+    EXPECT_EQ(estado.velocidad(), 15);
+    // The tour's first page reached the console.
+    EXPECT_NE(consola().find("TAVIX V-3.0"), std::string::npos);
 }
 
 } // namespace
