@@ -1,12 +1,15 @@
 // The pieces of the step after every micro-operation, each alone: the devices' line writers, one
 // count of the peripheral clock without a serial device, the recorder's sample while it neither
-// records nor shows a diagram, and the bus network's look-up of a transfer's row.
+// records nor shows a diagram, the bus network's look-up of a transfer's row, the decode's
+// instruction text at display level 4 and the text's copy into the control lines.
 #include <benchmark/benchmark.h>
 
 #include "cronogramas/Registrador.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBusesDatos.h"
+#include "maquina/Decodificador.h"
 #include "maquina/EnganchesMaquina.h"
+#include "maquina/LineasControl.h"
 #include "maquina/RelojPerifericos.h"
 
 namespace {
@@ -56,5 +59,32 @@ void BM_BuscaTransferencia(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations() * 5);
 }
 BENCHMARK(BM_BuscaTransferencia);
+
+// The decodes of ADD AX,CX and INC CX in turns, as in a fast run: the box paints nothing, so
+// its text is not copied until something reads it.
+void BM_DecodificacionRapida(benchmark::State& s) {
+    estado.modoActual() = NIVEL_NINGUNO;
+    char texto[Decodificador::LONGITUD_MNEMONICO] = {};
+    int cambiado = 0;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(decodificador.decodificaMnemonico(true, 0x03, 0xC1, texto, cambiado));
+        benchmark::DoNotOptimize(decodificador.decodificaMnemonico(false, 0x41, 0x41, texto, cambiado));
+    }
+    s.SetItemsProcessed(s.iterations() * 2);
+}
+BENCHMARK(BM_DecodificacionRapida);
+
+// The instruction text into the lines, upper-cased and zero-padded, as after every change.
+void BM_CopiaMnemonico(benchmark::State& s) {
+    const char* const textos[] = {"MOV AX,[BX]", "inc cx"};
+    for (auto _ : s)
+        for (const char* t : textos) {
+            benchmark::DoNotOptimize(t);
+            lineasControl.copiaMnemonico(t);
+            benchmark::ClobberMemory();
+        }
+    s.SetItemsProcessed(s.iterations() * 2);
+}
+BENCHMARK(BM_CopiaMnemonico);
 
 } // namespace

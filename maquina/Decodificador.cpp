@@ -44,16 +44,20 @@ Mnemonico Decodificador::segundaDecodificacion(uint8_t codigoOperacion, uint8_t 
 int Decodificador::decodificaMnemonico(bool segundo, uint8_t codigoOperacion, uint8_t ir, char* mnemonico,
                                        int& mnemonicoCambiado) {
     const Mnemonico m = decodifica(segundo, codigoOperacion, ir);
-    if (m.reconocido || estado.instruccionCompleta() == 1) fijaTexto(m.texto);
-    std::strncpy(mnemonico, m.texto, LONGITUD_MNEMONICO - 1);
-    mnemonico[LONGITUD_MNEMONICO - 1] = '\0';
+    if (m.reconocido || estado.instruccionCompleta() == 1) fijaTextoTabla(m.texto);
+    // Zero-padded like strncpy, but from a buffer of fixed size cleared in a few stores and the
+    // table's text copied up to its terminator.
+    char copia[LONGITUD_MNEMONICO] = {};
+    for (std::size_t i = 0; i + 1 < LONGITUD_MNEMONICO && m.texto[i] != '\0'; ++i)
+        copia[i] = m.texto[i];
+    std::memcpy(mnemonico, copia, LONGITUD_MNEMONICO);
     if (m.completo) mnemonicoCambiado = 1;
     return m.reconocido ? 0 : 1;
 }
 
 Decodificador& Decodificador::operator=(const PlantillaDecodificador& p) {
     char mostrado[Etiqueta::CAPACIDAD + 1];
-    std::memcpy(mostrado, texto(), sizeof mostrado);
+    std::memcpy(mostrado, texto(), sizeof mostrado); // takes a pending text first
     mostrado[Etiqueta::CAPACIDAD] = '\0';
     CajaConEtiqueta::operator=(p.caja);
     cajaTexto_ = p.texto;
@@ -71,12 +75,27 @@ void colocaDecodificador(int n) {
 }
 
 void Decodificador::fijaTexto(const char* texto) {
+    textoPendiente_ = nullptr;
     cajaTexto_.etiqueta().fijaTexto(texto != nullptr ? texto : "");
     pinta();
 }
 
+void Decodificador::fijaTextoTabla(const char* texto) {
+    // The tables' texts live as long as the program: the box keeps the pointer and copies the
+    // text only when it is painted or read, so a fast run, which paints nothing, never copies.
+    textoPendiente_ = texto;
+    pinta();
+}
+
+void Decodificador::tomaTextoPendiente() const {
+    if (textoPendiente_ == nullptr) return;
+    cajaTexto_.etiqueta().fijaTexto(textoPendiente_);
+    textoPendiente_ = nullptr;
+}
+
 void Decodificador::pinta() {
     if (estado.modoActual() >= NIVEL_NINGUNO || estado.modoCronogramas() != 0) return;
+    tomaTextoPendiente();
     CajaConEtiqueta::pinta();
     cajaTexto_.pinta();
 }

@@ -76,14 +76,23 @@ class Decodificador : public CajaConEtiqueta {
     // Copies the text (its first 13 characters) into the inner box, then `pinta`.
     void fijaTexto(const char* texto);
     // The text shown.
-    const char* texto() const { return cajaTexto_.etiqueta().texto(); }
+    const char* texto() const {
+        tomaTextoPendiente();
+        return cajaTexto_.etiqueta().texto();
+    }
 
     // Below display level 4 and outside timing-diagram mode: the outer box and its label (only
     // while present, visible and in a full repaint), then the inner box with its text.
     void pinta() override;
 
-    CajaComposicion& cajaTexto() { return cajaTexto_; }
-    const CajaComposicion& cajaTexto() const { return cajaTexto_; }
+    CajaComposicion& cajaTexto() {
+        tomaTextoPendiente();
+        return cajaTexto_;
+    }
+    const CajaComposicion& cajaTexto() const {
+        tomaTextoPendiente();
+        return cajaTexto_;
+    }
 
     // The decoder's tables. A first-decode row names the opcodes `desde` to `hasta`; a
     // second-decode row names the opcode with bit 0 cleared, with the ModRM's reg field `reg`
@@ -106,7 +115,16 @@ class Decodificador : public CajaConEtiqueta {
     static const std::span<const FilaSegunda> formasRegistro;
 
   private:
-    CajaComposicion cajaTexto_;
+    // `fijaTexto` for a text of the decoder's own tables, which live as long as the program: it
+    // is kept as a pointer and copied into the inner box when the box is painted or read.
+    void fijaTextoTabla(const char* texto);
+    // Copies the pending table text, if any, into the inner box.
+    void tomaTextoPendiente() const;
+
+    // Mutable for the pending text, copied in on the first read.
+    mutable CajaComposicion cajaTexto_;
+    // The table text the inner box shows but has not copied yet, or null.
+    mutable const char* textoPendiente_ = nullptr;
 };
 
 // The templates of screens 0 and 1.

@@ -88,6 +88,7 @@ void Pio::escribePuertoB(uint8_t valor) {
     if (estado.configuracion() == CON_LEDS_E_INTERRUPTORES) {
         bus71.activa(0);
         pulsoB_ = 1;
+        fijaBitsPulsos();
         leds.fija(salidasB());
         bus71.desactiva();
     } else if (estado.configuracion() == CON_IMPRESORA) {
@@ -104,6 +105,7 @@ uint8_t Pio::leePuertoA() {
         pa_ = static_cast<uint8_t>(pa_.valor() & ~ca_.valor());
         bus70.activa(0);
         pulsoA_ = 1;
+        fijaBitsPulsos();
         pa_ = static_cast<uint8_t>(pa_.valor() | (ca_.valor() & mswitchs.valor()));
         repinta(pa_);
         bus70.desactiva();
@@ -118,6 +120,7 @@ uint8_t Pio::leePuertoA() {
 void Pio::avanza() {
     avanzaPulso(pulsoB_, cuentaB_);
     avanzaPulso(pulsoA_, cuentaA_);
+    fijaBitsPulsos();
 }
 
 void Pio::reinicia() {

@@ -55,13 +55,10 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     void actualizaLineas() {
         if (presente_ == 0) return;
         if (estado.configuracion() == CONFIGURACION_0) {
-            // Lines 58 and 59 share byte 7: one write of the byte.
-            static_assert(LINEA_BUS_PERIF / 8 == LINEA_BUS_LEDS / 8);
-            constexpr unsigned A = 1u << (LINEA_BUS_PERIF % 8);
-            constexpr unsigned B = 1u << (LINEA_BUS_LEDS % 8);
+            // Lines 58 and 59 share byte 7: one write of the byte, from the bits kept with the
+            // pulses.
             Octeto& o = lineasControl.octeto(LINEA_BUS_LEDS / 8);
-            o.fija((static_cast<unsigned>(o.valor()) & ~(A | B)) | (pulsoA_ != 0 ? A : 0) |
-                   (pulsoB_ != 0 ? B : 0));
+            o.fija((static_cast<unsigned>(o.valor()) & ~(BIT_BUS_A | BIT_BUS_B)) | bitsPulsos_);
         } else if (estado.configuracion() == CONFIGURACION_1) {
             lineasControl.octeto(LINEA_OCTETO5 / 8).fija(salidasB());
         }
@@ -84,6 +81,15 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     int pulsoB() const { return pulsoB_; }
 
   private:
+    // Lines 58 (switch bus, port A's pulse) and 59 (LED bus, port B's pulse) as bits of byte 7.
+    static_assert(LINEA_BUS_PERIF / 8 == LINEA_BUS_LEDS / 8);
+    static constexpr unsigned BIT_BUS_A = 1u << (LINEA_BUS_PERIF % 8);
+    static constexpr unsigned BIT_BUS_B = 1u << (LINEA_BUS_LEDS % 8);
+    // Recomputes bitsPulsos_ after a pulse begins or ends.
+    void fijaBitsPulsos() {
+        bitsPulsos_ = static_cast<uint8_t>((pulsoA_ != 0 ? BIT_BUS_A : 0) | (pulsoB_ != 0 ? BIT_BUS_B : 0));
+    }
+
     void escribePuertoA(uint8_t valor);
     void escribePuertoB(uint8_t valor);
     uint8_t leePuertoA();
@@ -99,6 +105,8 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     int cuentaA_ = 0;
     int pulsoB_ = 0;
     int pulsoA_ = 0;
+    // The pulses as the bits they light in byte 7 of the control lines.
+    uint8_t bitsPulsos_ = 0;
     ImpresoraPio impresora_;
 };
 

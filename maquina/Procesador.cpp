@@ -300,11 +300,6 @@ void Procesador::acumuladorEnLineas(LineasControl& lineas) {
 void Procesador::trasMicrooperacion(unsigned paso) {
     LineasControl& lineas = lineasControl;
 
-    // Byte 7 rebuilt whole: the configuration in lines 61 to 63, the screen in line 60, and
-    // lines 56 to 59 cleared.
-    lineas.octeto(7) = static_cast<unsigned>(estado.configuracion() * 32) & 0xFF;
-    if (estado.pantalla() != PANTALLA_CPU) lineas.pone(LINEA_PANTALLA);
-
     if (mnemonicoCambiado_ == 1) {
         // Upper-cased once, on its way into the lines; the CPU keeps the same text.
         lineas.copiaMnemonico(mnemonico_);
@@ -324,16 +319,15 @@ void Procesador::trasMicrooperacion(unsigned paso) {
             if (b->activado() != 0) return true;
         return false;
     };
-    const bool direccion = algunoEncendido(busesDireccion);
-    const bool datos = algunoEncendido(busesDatos);
-    if (direccion)
-        lineas.pone(LINEA_BUS_DIR);
-    else
-        lineas.quita(LINEA_BUS_DIR);
-    if (datos)
-        lineas.pone(LINEA_BUS_DAT);
-    else
-        lineas.quita(LINEA_BUS_DAT);
+    // Byte 7 rebuilt whole in one write (no code's lines touch it): the configuration in lines 61
+    // to 63, the screen in line 60, the two buses in lines 56 and 57, lines 58 and 59 cleared
+    // for the devices that follow.
+    static_assert(LINEA_PANTALLA / 8 == 7 && LINEA_BUS_DIR / 8 == 7 && LINEA_BUS_DAT / 8 == 7);
+    unsigned octeto7 = static_cast<unsigned>(estado.configuracion() * 32) & 0xFF;
+    if (estado.pantalla() != PANTALLA_CPU) octeto7 |= 1u << (LINEA_PANTALLA % 8);
+    if (algunoEncendido(busesDireccion)) octeto7 |= 1u << (LINEA_BUS_DIR % 8);
+    if (algunoEncendido(busesDatos)) octeto7 |= 1u << (LINEA_BUS_DAT % 8);
+    lineas.octeto(7) = octeto7;
 
     // The clock's line, then every device's in their fixed order; a later writer of a shared line
     // wins. Then the recorder's sample.
