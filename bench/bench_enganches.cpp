@@ -32,11 +32,13 @@ void BM_CuentaDelReloj(benchmark::State& s) {
 }
 BENCHMARK(BM_CuentaDelReloj);
 
-// The same instruction text sample after sample, as between two instructions.
+// The same instruction text sample after sample, as between two instructions, through the
+// sampler that start-up installs.
 void BM_MuestraDelRegistrador(benchmark::State& s) {
+    Registrador::instala();
     lineasControl.copiaMnemonico("MOV AX,[BX]");
     for (auto _ : s)
-        registrador.tomaMuestra(lineasControl);
+        enganchesMaquina.tomaMuestra(lineasControl);
     s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(BM_MuestraDelRegistrador);

@@ -64,7 +64,9 @@ void Registrador::reinicia() {
 }
 
 void Registrador::instala() {
-    enganchesMaquina.instalaRegistrador([](const LineasControl& l) { registrador.tomaMuestra(l); });
+    enganchesMaquina.instalaRegistrador([](const LineasControl& l) {
+        if (!registrador.muestraSinEfecto(l.mnemonico())) registrador.tomaMuestra(l);
+    });
     enganchesMaquina.instalaFinEjecucion([] { registrador.muestraInstruccionPendiente(); });
     estado.instalaAvisoVelocidad([](int v) { registrador.fijaVelocidad(v); });
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstring>
 #include <string>
 
 #include "cronogramas/BufferMuestras.h"
@@ -48,6 +49,13 @@ class Registrador : public Cronograma {
 
     // One sample: the lines after a micro-operation.
     void tomaMuestra(const LineasControl& lineas);
+    // Whether a sample with this instruction text would do nothing: neither recording nor in
+    // timing-diagram mode, and the text byte for byte the one kept (both zero-padded). The
+    // installed sampler tests it first, so that an idle recorder only compares the text.
+    bool muestraSinEfecto(const char* mnemonico) const {
+        return situacion != SITUACION_CRONOGRAMAS && situacion != SITUACION_GRABANDO &&
+               std::memcmp(mnemonico, instruccion, LONGITUD_INSTRUCCION) == 0;
+    }
     // 0 enters timing-diagram mode, 1 leaves it. Entering first stores an unsaved recording as
     // DEFAULT.CRO; when that store fails the mode is not entered (answers false) and the
     // recording stays.
