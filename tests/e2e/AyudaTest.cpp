@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ArranqueTavix.h"
+#include "ImagenMemoria.h"
 #include "PaginaPng.h"
 #include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
@@ -155,6 +156,45 @@ TEST_F(AyudaTavix, LaVentanaDerechaSeRepintaAlDesplazarseYLasTeclasRechazadasSue
     }
     // Two refused keys in view mode: two bells.
     EXPECT_EQ(std::count(e.salida.begin(), e.salida.end(), '\a'), 2);
+}
+
+// The bytes that the S file `nombre` holds from `desde` on.
+std::vector<int> octetos(const fs::path& carpeta, const char* nombre, int desde, int n) {
+    const Imagen im = leeImagen(leeFichero(carpeta / nombre));
+    EXPECT_TRUE(im.valida) << nombre;
+    return {im.octetos.begin() + desde, im.octetos.begin() + desde + n};
+}
+
+TEST_F(AyudaTavix, LosEditoresEscribenMemoriaYRegistros) {
+    std::string guion = "tecla ALT_E\n";
+    for (const char* b : {"11", "22", "33", "44", "55", "66"})
+        guion += std::string("teclas \"") + b + "\"\ntecla INTRO\n";
+    guion += "teclas \"77\"\ntecla ESC\nteclas \"S M1 2000 2006\"\ntecla INTRO\n"
+             // The window back at 2000h, on 3Fh: 7 A, Down (2001h keeps the low digit), 5, Esc; then 3 alone
+             // on 7Ah.
+             "teclas \"E 2000 3F\"\ntecla INTRO\nteclas \"D 2000\"\ntecla INTRO\ntecla ALT_E\nteclas "
+             "\"7A\"\ntecla ABAJO\nteclas \"5\"\n"
+             "tecla ESC\nteclas \"S M2 2000 2001\"\ntecla INTRO\n"
+             "teclas \"D 2000\"\ntecla INTRO\ntecla ALT_E\nteclas \"3\"\ntecla ESC\nteclas \"S M3 2000 "
+             "2000\"\ntecla INTRO\n"
+             // Every register and the flags, then a program that stores them all.
+             "tecla ALT_R\n";
+    for (const char* v : {"1234", "5678", "BC9A", "FEDC", "1010101", "2000"})
+        guion += std::string("teclas \"") + v + "\"\ntecla INTRO\n";
+    guion +=
+        "teclas \"7000\"\ntecla ESC\n"
+        "teclas \"E 2000 89060010891E0210890E0410\"\ntecla INTRO\n"         // MOV [1000h],AX/BX/CX
+        "teclas \"E 200C 891606109C588906081089260A10CD00\"\ntecla INTRO\n" // DX, PUSHF POP AX, SP, INT 0
+        "teclas \"+\"\ntecla INTRO\nteclas \"G\"\ntecla INTRO\ninactivo\nteclas \"S R 1000 100B\"\ntecla "
+        "INTRO\ninactivo\n";
+    const Ejecucion e = ejecuta(guion);
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(octetos(carpeta, "M1.MEM", 0x2000, 7),
+              (std::vector<int>{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77}));
+    EXPECT_EQ(octetos(carpeta, "M2.MEM", 0x2000, 2), (std::vector<int>{0x7A, 0x25}));
+    EXPECT_EQ(octetos(carpeta, "M3.MEM", 0x2000, 1), (std::vector<int>{0x3A}));
+    EXPECT_EQ(octetos(carpeta, "R.MEM", 0x1000, 12),
+              (std::vector<int>{0x34, 0x12, 0x78, 0x56, 0x9A, 0xBC, 0xDC, 0xFE, 0x85, 0x02, 0x00, 0x70}));
 }
 
 } // namespace

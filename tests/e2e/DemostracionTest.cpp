@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ArranqueTavix.h"
+#include "ImagenMemoria.h"
 #include "PaginaPng.h"
 #include "ReferenciasPagina.h"
 #include "ZonasPagina.h"
@@ -26,7 +27,12 @@ Pagina cajaConTexto(Zona z, int color, int borde, int x, int y, int tamano, cons
 
 class DemostracionTavix : public ::testing::Test {
   protected:
-    void SetUp() override { carpeta = carpetaDePrueba(); }
+    // The demo loads its programs from the working folder.
+    void SetUp() override {
+        carpeta = carpetaDePrueba();
+        for (const char* nombre : {"ZOMERI.EJE", "ZOPIRA.EJE", "ZOLFAN.EJE"})
+            fs::copy_file(fs::path(TAVIX_RECURSOS) / nombre, carpeta / nombre);
+    }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(carpeta);
     }
@@ -42,7 +48,13 @@ TEST_F(DemostracionTavix, IntroPaginasListaYSalida) {
     for (int i = 0; i < 13; ++i)
         guion += "inactivo 20000\nvolcado t" + std::to_string(i) + ".png\nteclas \"" + (i == 12 ? "2" : "x") +
                  "\"\n";
-    guion += "inactivo 20000\nvolcado intro2.png\nteclas \"2\"\ninactivo 20000\nvolcado final.png\n";
+    guion +=
+        "inactivo 20000\nvolcado intro2.png\nteclas \"2\"\ninactivo 20000\nvolcado final.png\n"
+        // What the tour left: ZOMERI's multiples, and AX, BX and DX stored by a program.
+        "teclas \"S Z 1000 1009\"\ntecla INTRO\n"
+        "teclas \"E 3000 89060031891E023189160431CD00\"\ntecla INTRO\n"
+        "teclas \"R IP 3000\"\ntecla INTRO\nteclas \"+\"\ntecla INTRO\nteclas \"G\"\ntecla INTRO\ninactivo\n"
+        "teclas \"S R 3100 3105\"\ntecla INTRO\ninactivo\n";
     const Ejecucion e = ejecutaTavix(carpeta, guion);
     ASSERT_EQ(e.codigo, 0) << e.errores;
 
@@ -68,6 +80,15 @@ TEST_F(DemostracionTavix, IntroPaginasListaYSalida) {
                          " ", "   ...Ejecutándose la instrucción MOV DX,AX.    (Esc -> Fin)"}),
                 CONSOLA));
 
+    // The right window opened without a message, and a line of 64 bytes drawn whole.
+    EXPECT_TRUE(iguales(volcado("t8"),
+                        consola({"                          MEMORIA/3", "",
+                                 "    También es posible, tener una segunda ventana de memoria",
+                                 "Es útil para visualizar la evolución de una zona de datos en",
+                                 "la ejecución de un programa.  Su posición central sólo varía",
+                                 "mediante un comando del monitor."}),
+                        CONSOLA));
+
     const Zona lista{118, 60, 522, 340};
     EXPECT_TRUE(iguales(volcado("t12"), cajaConTexto(lista, 1, 15, 260, 70, 5, "LISTA DE COMANDOS"),
                         {118, 60, 522, 80}));
@@ -81,6 +102,17 @@ TEST_F(DemostracionTavix, IntroPaginasListaYSalida) {
     EXPECT_TRUE(iguales(final, esperado, CAJA_P));
     EXPECT_TRUE(iguales(final, esperado, CAJA_C));
     EXPECT_TRUE(iguales(final, esperado, CAJA_V));
+
+    const Imagen z = leeImagen(leeFichero(carpeta / "Z.MEM"));
+    ASSERT_TRUE(z.valida);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(z.octetos[0x1000 + i], 3 * (i + 1)) << i;
+    // AX 121Eh, BX 100Ah, DX 2468h.
+    const Imagen r = leeImagen(leeFichero(carpeta / "R.MEM"));
+    ASSERT_TRUE(r.valida);
+    const int esperados[6] = {0x1E, 0x12, 0x0A, 0x10, 0x68, 0x24};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(r.octetos[0x3100 + i], esperados[i]) << i;
 }
 
 } // namespace
