@@ -1,12 +1,14 @@
 // The pieces of the step after every micro-operation, each alone: the devices' line writers, one
-// count of the peripheral clock without a serial device, the recorder's sample while it neither
-// records nor shows a diagram, the bus network's look-up of a transfer's row, the decode's
-// instruction text at display level 4 and the text's copy into the control lines.
+// count of the peripheral clock without a serial device, and in configurations 0 and 4 with the
+// serial link idle, the recorder's sample while it neither records nor shows a diagram, the bus
+// network's look-up of a transfer's row, the decode's instruction text at display level 4 and the
+// text's copy into the control lines.
 #include <benchmark/benchmark.h>
 
 #include "cronogramas/Registrador.h"
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RedBusesDatos.h"
+#include "grafico/TablaElementos.h"
 #include "maquina/Decodificador.h"
 #include "maquina/EnganchesMaquina.h"
 #include "maquina/LineasControl.h"
@@ -21,7 +23,8 @@ void BM_EscritoresDeLineas(benchmark::State& s) {
 }
 BENCHMARK(BM_EscritoresDeLineas);
 
-void BM_CuentaDelReloj(benchmark::State& s) {
+// Clock counts in fast mode, each with the step after a micro-operation.
+void mideCuentas(benchmark::State& s) {
     estado.modoActual() = NIVEL_NINGUNO;
     estado.animacionEnCurso() = 0;
     for (auto _ : s) {
@@ -30,7 +33,20 @@ void BM_CuentaDelReloj(benchmark::State& s) {
     }
     s.SetItemsProcessed(s.iterations());
 }
+
+void BM_CuentaDelReloj(benchmark::State& s) {
+    mideCuentas(s);
+}
 BENCHMARK(BM_CuentaDelReloj);
+
+// A count in the configuration given as the monitor applies it, with its devices idle: in
+// configuration 4 the serial port and the serial printer rest, and the count is the link's
+// idle turn.
+void BM_CuentaDelRelojEnConfiguracion(benchmark::State& s) {
+    tablaElementos.cambiaConfiguracion(static_cast<int>(s.range(0)), 1);
+    mideCuentas(s);
+}
+BENCHMARK(BM_CuentaDelRelojEnConfiguracion)->Arg(CONFIGURACION_0)->Arg(CONFIGURACION_4);
 
 // The same instruction text sample after sample, as between two instructions, through the
 // sampler that start-up installs.

@@ -11,6 +11,7 @@
 
 #include "grafico/PintarVirtual.h"
 #include "maquina/LineasControl.h"
+#include "maquina/ReposoSerie.h"
 
 // The places, in the order in which the devices write their lines.
 enum PuestoDispositivo : int {
@@ -97,8 +98,10 @@ class EnganchesMaquina {
     // Another device at a place (tests put stand-ins there); it replaces the registry's row.
     void registra(PuestoDispositivo p, const EngancheDispositivo& e) {
         dispositivos_[p] = e;
-        // The registry's direct calls no longer match the table.
+        // The registry's direct calls no longer match the table, and the link's rest, which
+        // belongs to the registry's own serial devices, ends.
         atajos_ = {};
+        reposoSerie.sal();
         resume();
     }
 

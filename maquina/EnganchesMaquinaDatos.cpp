@@ -15,6 +15,7 @@
 #include "maquina/Mswitchs.h"
 #include "maquina/Pic.h"
 #include "maquina/Pio.h"
+#include "maquina/ReposoSerie.h"
 #include "maquina/Timer.h"
 #include "maquina/Usart.h"
 
@@ -137,6 +138,8 @@ constexpr AtajosEnganches atajos{
         [] {
             turnoDe<PUESTO_USART, PUESTO_IMP_SERIE>();
             turnoDe<PUESTO_IMP_SERIE, PUESTO_USART>();
+            // Both ends idle after the turn: the clock takes the next counts alone.
+            reposoSerie.entra();
         },
     .serie = {&usart, &impSerie},
 };

@@ -95,10 +95,12 @@ void Imp_serie::recibeBitDeCaracter(int nivel) {
 }
 
 void Imp_serie::fijaProtocolo(int modo) {
+    reposoSerie.sal();
     protocolo_ = modo != 0 ? PROTOCOLO_XON_XOFF : PROTOCOLO_DTR;
 }
 
 int Imp_serie::fijaVelocidad(int valor) {
+    reposoSerie.sal();
     if (valor == 6) {
         divisorBit_ = 3;
         return 0;
@@ -127,6 +129,7 @@ void Imp_serie::muestraLineas() {
 }
 
 void Imp_serie::reinicia() {
+    reposoSerie.sal();
     if (presente_ == 0) return;
     reiniciaAnillo();
     protocolo_ = PROTOCOLO_DTR;

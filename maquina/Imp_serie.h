@@ -10,6 +10,7 @@
 
 #include "grafico/EstadoSimulacion.h"
 #include "maquina/Impresora.h"
+#include "maquina/ReposoSerie.h"
 
 class Imp_serie : public Impresora {
   public:
@@ -26,6 +27,7 @@ class Imp_serie : public Impresora {
     // One turn of the link: the level the printer puts on its transmit line (1 at rest). Inline
     // while nothing is sent: the clock gives the link a turn at every count.
     int transmiteBit() {
+        reposoSerie.sal();
         if (presente_ == 0) return 1;
         if (++cuentaTx_ != divisorBit_ && divisorBit_ != 1) return 1;
         cuentaTx_ = 0;
@@ -35,6 +37,7 @@ class Imp_serie : public Impresora {
     }
     // One turn of the link: the level of the port's TxD. Inline up to a character's start bit.
     void recibeBit(int nivel) {
+        reposoSerie.sal();
         if (presente_ == 0) return;
         if (++cuentaRx_ != divisorBit_ && divisorBit_ != 1) return;
         cuentaRx_ = 0;
@@ -44,6 +47,15 @@ class Imp_serie : public Impresora {
             return;
         }
         recibeBitDeCaracter(nivel);
+    }
+    // The link at rest (ReposoSerie): present, in DTR mode (it sends nothing), no character
+    // coming in.
+    bool enReposo() const { return presente_ != 0 && protocolo_ == PROTOCOLO_DTR && bitRx_ == 0; }
+    // Both bit counters after `cuentas` counts at rest, while present.
+    void avanzaCuentas(long long cuentas) {
+        if (presente_ == 0) return;
+        cuentaTx_ = ReposoSerie::cuentaTras(cuentaTx_, cuentas, divisorBit_);
+        cuentaRx_ = ReposoSerie::cuentaTras(cuentaRx_, cuentas, divisorBit_);
     }
     // The flow control, 0 DTR or 1 XON/XOFF; kept in every configuration.
     void fijaProtocolo(int modo);

@@ -15,7 +15,7 @@ void RelojPerifericos::turnoSerie() {
 // main thread's next drawing (ColaDibujo::Diferido), however much one step queues.
 void RelojPerifericos::turnoSerieDiferido() {
     ColaDibujo::Diferido diferido(colaDibujo);
-    turnoSerie();
+    enganchesMaquina.turnoEnlaceSerie();
 }
 
 void RelojPerifericos::finPeriodo() {

@@ -8,6 +8,7 @@
 #include "grafico/EstadoSimulacion.h"
 #include "maquina/EnganchesMaquina.h"
 #include "maquina/LineasControl.h"
+#include "maquina/ReposoSerie.h"
 
 class RelojPerifericos {
   public:
@@ -22,12 +23,13 @@ class RelojPerifericos {
 
     // One clock count: unless an animation runs, the count and a turn of the serial link; at a
     // period boundary the devices' period steps; then the level. Inline: the run makes some forty
-    // counts an instruction, and a count without a serial device is a few additions.
+    // counts an instruction, and a count without a serial device, or with the link at rest
+    // (ReposoSerie), is a few additions.
     void avanza() {
         ++avances_;
         if (estado.animacionEnCurso() == 0) {
             ++cuenta_;
-            if (enganchesMaquina.hayEnlaceSerie()) turnoSerieDiferido();
+            if (enganchesMaquina.hayEnlaceSerie() && !reposoSerie.saltaCuenta()) turnoSerieDiferido();
         }
         // The boundary is the fixed count of a period, whatever `periodo` holds.
         if (cuenta_ == CUENTAS_PERIODO) finPeriodo();
@@ -42,7 +44,9 @@ class RelojPerifericos {
     // After every micro-operation, before the devices write their lines: one more serial-link
     // turn in display levels 0 to 2, then control line LINEA_CLK from the level.
     void actualizaLinea() {
-        if (estado.nivelActual() <= NIVEL_LINEAS && enganchesMaquina.hayEnlaceSerie()) turnoSerie();
+        if (estado.nivelActual() <= NIVEL_LINEAS && enganchesMaquina.hayEnlaceSerie() &&
+            !reposoSerie.saltaCuenta())
+            turnoSerie();
         if (nivel_ == 1)
             lineasControl.pone(LINEA_CLK);
         else

@@ -101,6 +101,7 @@ void Usart::cargaDesplazamiento() {
 }
 
 void Usart::transmite(uint8_t valor) {
+    reposoSerie.sal();
     datoTransmitir_ = valor;
     if (peticionTx_ != 0) retiraTx();
     if (transmitiendo_ == 0) {
@@ -113,6 +114,7 @@ void Usart::transmite(uint8_t valor) {
 }
 
 void Usart::control(uint8_t valor) {
+    reposoSerie.sal();
     ctrl_ = valor;
     repinta(ctrl_);
     divisor_ = (valor & BIT_RAPIDO) != 0 ? 1 : 3;
@@ -211,6 +213,7 @@ int Usart::ocupada() const {
 }
 
 void Usart::reinicia() {
+    reposoSerie.sal();
     if (presente_ == 0) return;
     // The arrows follow the state they show.
     if (peticionTx_ != 0) retiraTx();

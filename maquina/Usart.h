@@ -15,6 +15,7 @@
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
+#include "maquina/ReposoSerie.h"
 
 struct PlantillaUsart {
     PlantillaCajaConEtiqueta caja;
@@ -48,6 +49,7 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
     // One turn of the link: the level on TxD (1 at rest). Inline up to a bit of a character: the
     // clock gives the link a turn at every count.
     int transmiteBit() {
+        reposoSerie.sal();
         if (presente_ == 0) return 1;
         if (++cuentaTx_ != divisor_ && divisor_ != 1) return 1;
         cuentaTx_ = 0;
@@ -66,6 +68,7 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
     // One turn of the link: the level of the printer's transmit line. Inline up to a character's
     // start bit.
     void recibeBit(int nivel) {
+        reposoSerie.sal();
         if (presente_ == 0) return;
         if (++cuentaRx_ != divisor_ && divisor_ != 1) return;
         cuentaRx_ = 0;
@@ -75,6 +78,16 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
             return;
         }
         recibeBitDeCaracter(nivel);
+    }
+    // The link at rest (ReposoSerie): present, no character going out or coming in, TxD at 1.
+    bool enReposo() const { return presente_ != 0 && transmitiendo_ == 0 && bitRx_ == 0 && txd_ == 1; }
+    // Counts up to and including the transmitter's next bit slot.
+    int cuentasHastaRanura() const { return cuentaTx_ < divisor_ ? divisor_ - cuentaTx_ : 1; }
+    // Both bit counters after `cuentas` counts at rest, while present.
+    void avanzaCuentas(long long cuentas) {
+        if (presente_ == 0) return;
+        cuentaTx_ = ReposoSerie::cuentaTras(cuentaTx_, cuentas, divisor_);
+        cuentaRx_ = ReposoSerie::cuentaTras(cuentaRx_, cuentas, divisor_);
     }
     // RTS-CTS (36), TxD (40), the transmitter's INT3 (39) and the receiver's INT2 (38), while
     // present; then the port's turn comes back.
