@@ -11,6 +11,7 @@
 #include "ArranqueTavix.h"
 #include "ImagenMemoria.h"
 #include "PaginaPng.h"
+#include "PruebaTavix.h"
 #include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
 #include "grafico/ComandosDibujo.h"
@@ -51,17 +52,8 @@ Zona zonaTexto(const Texto& t) {
     return {z.x1 - 1, z.y1 - 1, z.x2 + 1, z.y2 + 1};
 }
 
-class AyudaTavix : public ::testing::Test {
+class AyudaTavix : public PruebaTavix {
   protected:
-    void SetUp() override { carpeta = carpetaDePrueba(); }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(carpeta);
-    }
-    Ejecucion ejecuta(const std::string& guion) {
-        return ejecutaTavix(carpeta, "tecla INTRO\ninactivo\n" + guion);
-    }
-    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
-
     // The dump shows the box's outline and the texts as the reference draws them.
     void compruebaCaja(const Pagina& volcada, Zona z, std::initializer_list<Texto> textos) {
         ASSERT_FALSE(volcada.empty());
@@ -72,8 +64,6 @@ class AyudaTavix : public ::testing::Test {
         for (const Texto& t : textos)
             EXPECT_TRUE(iguales(volcada, referencia, zonaTexto(t))) << t.texto;
     }
-
-    fs::path carpeta;
 };
 
 TEST_F(AyudaTavix, ListaCuadrosYLaMaquinaDeVuelta) {

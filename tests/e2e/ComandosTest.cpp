@@ -11,6 +11,7 @@
 
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
+#include "PruebaTavix.h"
 #include "ReferenciasPagina.h"
 #include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
@@ -34,21 +35,7 @@ Pagina campoModo(const char* letras) {
     return sondas::copia();
 }
 
-class ComandosTavix : public ::testing::Test {
-  protected:
-    void SetUp() override { carpeta = carpetaDePrueba(); }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(carpeta);
-    }
-
-    // Runs the script after the title's key; `volcado NAME.png` lines dump the page.
-    Ejecucion ejecuta(const std::string& guion) {
-        return ejecutaTavix(carpeta, "tecla INTRO\ninactivo\n" + guion);
-    }
-    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
-
-    fs::path carpeta;
-};
+class ComandosTavix : public PruebaTavix {};
 
 TEST_F(ComandosTavix, LaVelocidadSeFijaDe0a31YFueraDeRangoSeRechaza) {
     const Ejecucion e = ejecuta("volcado inicio.png\n"

@@ -8,6 +8,7 @@
 #include "ArranqueTavix.h"
 #include "ImagenMemoria.h"
 #include "PaginaPng.h"
+#include "PruebaTavix.h"
 #include "ReferenciasPagina.h"
 #include "ZonasPagina.h"
 #include "apoyo/SondasPagina.h"
@@ -25,20 +26,13 @@ Pagina cajaConTexto(Zona z, int color, int borde, int x, int y, int tamano, cons
     return sondas::copia();
 }
 
-class DemostracionTavix : public ::testing::Test {
+class DemostracionTavix : public PruebaTavix {
   protected:
-    // The demo loads its programs from the working folder.
     void SetUp() override {
-        carpeta = carpetaDePrueba();
-        for (const char* nombre : {"ZOMERI.EJE", "ZOPIRA.EJE", "ZOLFAN.EJE"})
-            fs::copy_file(fs::path(TAVIX_RECURSOS) / nombre, carpeta / nombre);
+        PruebaTavix::SetUp();
+        // The demo loads its programs from the working folder.
+        copiaProgramas();
     }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(carpeta);
-    }
-    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
-
-    fs::path carpeta;
 };
 
 TEST_F(DemostracionTavix, IntroPaginasListaYSalida) {

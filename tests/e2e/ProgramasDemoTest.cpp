@@ -7,6 +7,7 @@
 
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
+#include "PruebaTavix.h"
 #include "ReferenciasPagina.h"
 #include "TextoPagina.h"
 #include "ZonasPagina.h"
@@ -15,22 +16,12 @@ namespace {
 
 using namespace arranque;
 
-class ProgramasDemoTavix : public ::testing::Test {
+class ProgramasDemoTavix : public PruebaTavix {
   protected:
     void SetUp() override {
-        carpeta = carpetaDePrueba();
-        for (const char* nombre : {"ZOPIRA.EJE", "ZOLFAN.EJE"})
-            fs::copy_file(fs::path(TAVIX_RECURSOS) / nombre, carpeta / nombre);
+        PruebaTavix::SetUp();
+        copiaProgramas();
     }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(carpeta);
-    }
-    Ejecucion ejecuta(const std::string& guion) {
-        return ejecutaTavix(carpeta, "tecla INTRO\ninactivo\n" + guion);
-    }
-    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
-
-    fs::path carpeta;
 };
 
 // A command line typed and entered.
