@@ -111,8 +111,11 @@ void dibujaListaComandos() {
     cuadro3D.encola(d::CAJA_LISTA[0], d::CAJA_LISTA[1], d::CAJA_LISTA[2], d::CAJA_LISTA[3], AZUL, BLANCO,
                     SOLIDA, 3);
     escribeTexto(d::CABECERA_LISTA.x, d::CABECERA_LISTA.y, d::CABECERA_LISTA.tamano, d::CABECERA_LISTA.texto);
-    for (int k = 0; k < 18; ++k)
-        escribeTexto(d::X_LISTA, d::Y_LISTA + d::PASO_LISTA * k, d::TAMANO_LISTA, d::LINEAS_LISTA[k]);
+    int y = d::Y_LISTA;
+    for (const char* linea : d::LINEAS_LISTA) {
+        escribeTexto(d::X_LISTA, y, d::TAMANO_LISTA, linea);
+        y += d::PASO_LISTA;
+    }
 }
 
 // The mode menu: the key from 1 to 6 pressed in time, or 0.

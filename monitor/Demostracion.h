@@ -29,6 +29,7 @@ namespace demostracion {
 // and how long it waits for 1, 2 or 3.
 extern const int CAJA_INTRO[4];
 constexpr int COLOR_INTRO = 1;
+// Also the depth of the tour's command list.
 constexpr int PROFUNDIDAD_INTRO = 3;
 extern const TextoDemo TEXTOS_INTRO[6];
 constexpr int X_CREDITOS_INTRO = 400;
