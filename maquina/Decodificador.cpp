@@ -17,11 +17,12 @@ constexpr bool formaRegistro(uint8_t modrm) {
     return (modrm & 0xC0) == 0xC0;
 }
 
-Mnemonico busca(std::span<const Decodificador::FilaSegunda> tabla, uint8_t codigo, int reg) {
-    for (const Decodificador::FilaSegunda& f : tabla)
-        if (f.codigo == codigo && (f.reg == Decodificador::CUALQUIER_REG || f.reg == reg))
-            return {f.texto, true, false};
-    return desconocido;
+// The row of a second-decode table through its index: `codigo` even, `reg` 0 to 7.
+Mnemonico busca(std::span<const Decodificador::FilaSegunda> tabla, const std::array<int8_t, 128 * 8>& indice,
+                uint8_t codigo, int reg) {
+    const int8_t i = indice[static_cast<std::size_t>((codigo >> 1) * 8 + reg)];
+    if (i < 0) return desconocido;
+    return {tabla[static_cast<std::size_t>(i)].texto, true, false};
 }
 
 } // namespace
@@ -36,8 +37,8 @@ Mnemonico Decodificador::primeraDecodificacion(uint8_t codigo) {
 Mnemonico Decodificador::segundaDecodificacion(uint8_t codigoOperacion, uint8_t modrm) {
     const uint8_t o = codigoOperacion & 0xFE;
     const int reg = (modrm >> 3) & 7;
-    if (formaMemoria(modrm)) return busca(formasMemoria, o, reg);
-    if (formaRegistro(modrm)) return busca(formasRegistro, o, reg);
+    if (formaMemoria(modrm)) return busca(formasMemoria, filaMemoriaDe, o, reg);
+    if (formaRegistro(modrm)) return busca(formasRegistro, filaRegistroDe, o, reg);
     return desconocido;
 }
 

@@ -113,6 +113,10 @@ class Decodificador : public CajaConEtiqueta {
     static const std::array<int8_t, 256> filaPrimeraDe;
     static const std::span<const FilaSegunda> formasMemoria;
     static const std::span<const FilaSegunda> formasRegistro;
+    // For every even opcode (by codigo >> 1) and reg field (codigo >> 1) * 8 + reg, the number of
+    // its row in formasMemoria and in formasRegistro (the first that names it), or -1.
+    static const std::array<int8_t, 128 * 8> filaMemoriaDe;
+    static const std::array<int8_t, 128 * 8> filaRegistroDe;
 
   private:
     // `fijaTexto` for a text of the decoder's own tables, which live as long as the program: it

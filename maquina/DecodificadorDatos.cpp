@@ -105,9 +105,31 @@ constexpr std::array<int8_t, 256> indexaPrimera() {
     return indice;
 }
 
+// For a second-decode table, the first row naming each even opcode (its half, codigo >> 1) with
+// each reg field, or -1.
+template <std::size_t N>
+constexpr std::array<int8_t, 128 * 8> indexaSegunda(const Decodificador::FilaSegunda (&filas)[N]) {
+    static_assert(N < 128, "the second-decode index holds row numbers in a signed byte");
+    std::array<int8_t, 128 * 8> indice{};
+    for (int c = 0; c < 128; ++c)
+        for (int reg = 0; reg < 8; ++reg) {
+            int8_t& fila = indice[static_cast<std::size_t>(c * 8 + reg)];
+            fila = -1;
+            for (std::size_t i = 0; i < N; ++i)
+                if (filas[i].codigo == c * 2 &&
+                    (filas[i].reg == Decodificador::CUALQUIER_REG || filas[i].reg == reg)) {
+                    fila = static_cast<int8_t>(i);
+                    break;
+                }
+        }
+    return indice;
+}
+
 } // namespace
 
 constinit const std::array<int8_t, 256> Decodificador::filaPrimeraDe = indexaPrimera();
+constinit const std::array<int8_t, 128 * 8> Decodificador::filaMemoriaDe = indexaSegunda(filasMemoria);
+constinit const std::array<int8_t, 128 * 8> Decodificador::filaRegistroDe = indexaSegunda(filasRegistro);
 const std::span<const Decodificador::FilaSegunda> Decodificador::formasMemoria{filasMemoria};
 const std::span<const Decodificador::FilaSegunda> Decodificador::formasRegistro{filasRegistro};
 

@@ -83,6 +83,31 @@ TEST(Decodificador, PrimeraDecodificacionEsLaPrimeraFilaQueNombraElCodigo) {
     }
 }
 
+// The second decode's index answers, for every opcode and ModRM byte, the first row of its
+// form's table that names the even opcode with that reg field.
+TEST(Decodificador, SegundaDecodificacionEsLaPrimeraFilaQueNombraElCodigo) {
+    for (int c = 0; c < 256; ++c)
+        for (int modrm = 0; modrm < 256; ++modrm) {
+            const bool memoria = (modrm & 0xC7) == 0x06 || (modrm & 0xC7) == 0x07;
+            const bool registro = (modrm & 0xC0) == 0xC0;
+            const int reg = (modrm >> 3) & 7;
+            const Decodificador::FilaSegunda* fila = nullptr;
+            if (memoria || registro)
+                for (const Decodificador::FilaSegunda& f :
+                     memoria ? Decodificador::formasMemoria : Decodificador::formasRegistro)
+                    if (f.codigo == (c & 0xFE) && (f.reg == Decodificador::CUALQUIER_REG || f.reg == reg)) {
+                        fila = &f;
+                        break;
+                    }
+            const Mnemonico m =
+                Decodificador::segundaDecodificacion(static_cast<uint8_t>(c), static_cast<uint8_t>(modrm));
+            ASSERT_EQ(m.reconocido, fila != nullptr) << c << " " << modrm;
+            if (fila != nullptr) {
+                ASSERT_EQ(m.texto, fila->texto) << c << " " << modrm;
+            }
+        }
+}
+
 struct CasoSegundo {
     uint8_t codigo, modrm;
     const char* texto;
