@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <strings.h>
 
 #include "cronogramas/FicheroCronograma.h"
 #include "cronogramas/RegistradorDatos.h"
@@ -27,6 +26,16 @@ constexpr int CICLO_MAXIMO = 1000;
 // Colours of the marks: the end of an instruction, a sample of a brief fetch not drawn.
 constexpr int COLOR_FIN_INSTRUCCION = CIAN;
 constexpr int COLOR_SIN_DIBUJAR = ROJO;
+
+// The same text up to its terminator, a to z and A to Z alike (both buffers hold `n` bytes, the
+// text ending before the last): it stops at the first byte that differs in more than case.
+bool igualSalvoMayusculas(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (aMayuscula(a[i]) != aMayuscula(b[i])) return false;
+        if (a[i] == '\0') return true;
+    }
+    return true;
+}
 
 void quitaTramos(ConjuntoSenales& c, const Tramo* tramos) {
     for (int i = 0; i < MAXIMO_TRAMOS && tramos[i].desde != NINGUNA; ++i)
@@ -144,8 +153,9 @@ void Registrador::actualizaInstruccion(const LineasControl& lineas) {
     // Nearly every sample carries the text already kept, byte for byte (both are zero-padded):
     // the whole buffers compare at once, and only a change goes on to the case-blind test.
     static_assert(LONGITUD_INSTRUCCION == LineasControl::LONGITUD_MNEMONICO);
-    if (std::memcmp(m, instruccion, LONGITUD_INSTRUCCION) == 0 || strcasecmp(m, instruccion) == 0) return;
-    std::strncpy(instruccion, m, LONGITUD_INSTRUCCION - 1);
+    if (mismoTexto(m, instruccion) || igualSalvoMayusculas(m, instruccion, LONGITUD_INSTRUCCION)) return;
+    // The lines' text is zero-padded to the buffer's size: one fixed-size copy keeps it so.
+    std::memcpy(instruccion, m, LONGITUD_INSTRUCCION - 1);
     instruccion[LONGITUD_INSTRUCCION - 1] = '\0';
     if (estado.muestraInstruccion() != 1) return;
     // A fast run outside timing-diagram mode paints nothing while it goes: the box shows the

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -54,7 +55,21 @@ class Registrador : public Cronograma {
     // installed sampler tests it first, so that an idle recorder only compares the text.
     bool muestraSinEfecto(const char* mnemonico) const {
         return situacion != SITUACION_CRONOGRAMAS && situacion != SITUACION_GRABANDO &&
-               std::memcmp(mnemonico, instruccion, LONGITUD_INSTRUCCION) == 0;
+               mismoTexto(mnemonico, instruccion);
+    }
+    // The two text buffers byte for byte, compared as three words so that the test after every
+    // micro-operation is a few loads, never a library call.
+    static bool mismoTexto(const char* a, const char* b) {
+        static_assert(LONGITUD_INSTRUCCION == 2 * sizeof(uint64_t) + sizeof(uint32_t));
+        uint64_t a0, a1, b0, b1;
+        uint32_t a2, b2;
+        std::memcpy(&a0, a, sizeof a0);
+        std::memcpy(&b0, b, sizeof b0);
+        std::memcpy(&a1, a + 8, sizeof a1);
+        std::memcpy(&b1, b + 8, sizeof b1);
+        std::memcpy(&a2, a + 16, sizeof a2);
+        std::memcpy(&b2, b + 16, sizeof b2);
+        return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2)) == 0;
     }
     // 0 enters timing-diagram mode, 1 leaves it. Entering first stores an unsaved recording as
     // DEFAULT.CRO; when that store fails the mode is not entered (answers false) and the
