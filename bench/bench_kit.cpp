@@ -1,10 +1,16 @@
 // Speed of the kit's drawing: a full-page bar, a patterned bar (filled eight pixels at a time), a
-// line of text, a junction-sized image save and
-// restore.
+// line of text, a junction-sized image save and restore. And the idle notices that the headless
+// script's waits sleep on: a notice with nobody waiting, and a turn handed to a sleeping thread
+// and back (what a script's "inactivo" costs once the program idles; with polling it would be a
+// millisecond).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
+#include "kit/ContadorCambios.h"
 #include "kit/Kit.h"
 
 namespace {
@@ -61,5 +67,45 @@ void BM_GuardaYRestauraImagen9x11(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_GuardaYRestauraImagen9x11);
+
+void BM_AvisoOciosoSinEsperas(benchmark::State& estado) {
+    for (auto _ : estado)
+        bgi::avisaOcioso(true);
+    bgi::avisaOcioso(false);
+}
+BENCHMARK(BM_AvisoOciosoSinEsperas);
+
+// Sleeps on the counter until the turn is `mio`.
+void esperaTurno(bgi::ContadorCambios& cambios, const std::atomic<int>& turno, int mio) {
+    for (;;) {
+        const uint64_t visto = cambios.valor();
+        if (turno.load() == mio) return;
+        cambios.esperaCambio(visto, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    }
+}
+
+void BM_TurnoIdaYVuelta(benchmark::State& estado) {
+    bgi::ContadorCambios cambios;
+    std::atomic<int> turno{0};
+    std::atomic<bool> fin{false};
+    std::thread otro([&] {
+        for (;;) {
+            esperaTurno(cambios, turno, 1);
+            if (fin.load()) return;
+            turno.store(0);
+            cambios.avanza();
+        }
+    });
+    for (auto _ : estado) {
+        turno.store(1);
+        cambios.avanza();
+        esperaTurno(cambios, turno, 0);
+    }
+    fin.store(true);
+    turno.store(1);
+    cambios.avanza();
+    otro.join();
+}
+BENCHMARK(BM_TurnoIdaYVuelta)->UseRealTime();
 
 } // namespace

@@ -20,6 +20,10 @@
 # Instructions per second are the instructions over that time. A first run of the loop, not
 # timed, checks that the loop ran to its end (the word at 5000h is N).
 #
+# The script's "inactivo" wakes on the program's own idle notice, so a command's time is tavix's.
+# Builds whose headless kit still looked for idleness every millisecond (4c1e26f among them) add up
+# to a millisecond of that polling to every command: their T 1 figure is bounded by it.
+#
 # Environment: VUELTAS (N, 1 to 65535, default 65535), ORDENES (default 100), REPETICIONES
 # (default 7).
 set -euo pipefail

@@ -1,6 +1,8 @@
 // The window's key queue.
 #include "kit/ColaBytes.h"
 
+#include "kit/ContadorCambios.h"
+
 namespace bgi {
 
 void ColaBytes::empuja(const uint8_t* bytes, std::size_t n) {
@@ -16,6 +18,7 @@ uint8_t ColaBytes::saca() {
     std::unique_lock<std::mutex> bloqueo(mutex_);
     if (bytes_.empty()) {
         ++esperando_;
+        if (alEsperar_ != nullptr) alEsperar_->avanza();
         hayBytes_.wait(bloqueo, [this] { return !bytes_.empty(); });
         --esperando_;
     }
@@ -47,7 +50,7 @@ bool ColaBytes::lectorQuieto(uint64_t& entregados) const {
 }
 
 ColaBytes& colaBytes() {
-    static ColaBytes* cola = new ColaBytes;
+    static ColaBytes* cola = new ColaBytes(&cambiosInactividad());
     return *cola;
 }
 

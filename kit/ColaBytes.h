@@ -3,7 +3,8 @@
 // key's bytes in under a single lock, so that another append can never fall between them.
 //
 // The queue also keeps, for the headless backend's idle test, how many bytes the reader has
-// taken and whether it is waiting now.
+// taken and whether it is waiting now, and advances a counter of changes when the reader starts
+// waiting, so that a wait for idleness wakes at once.
 #pragma once
 
 #include <atomic>
@@ -15,9 +16,12 @@
 
 namespace bgi {
 
+class ContadorCambios;
+
 class ColaBytes {
   public:
-    ColaBytes() = default;
+    // `alEsperar`, when given, is advanced each time the reader starts waiting in saca.
+    explicit ColaBytes(ContadorCambios* alEsperar = nullptr) : alEsperar_(alEsperar) {}
     ColaBytes(const ColaBytes&) = delete;
     ColaBytes& operator=(const ColaBytes&) = delete;
 
@@ -42,9 +46,11 @@ class ColaBytes {
     std::deque<uint8_t> bytes_;
     int esperando_ = 0;
     std::atomic<uint64_t> entregados_{0};
+    ContadorCambios* alEsperar_;
 };
 
-// The one key queue of the kit; it lives until the process ends, so that no thread can outlive it.
+// The one key queue of the kit, advancing cambiosInactividad(); it lives until the process ends,
+// so that no thread can outlive it.
 ColaBytes& colaBytes();
 
 } // namespace bgi

@@ -144,16 +144,20 @@ void empujaTeclas(const uint8_t* bytes, std::size_t n);
 //    poll that finds nothing;
 //  - avisaOcioso(false) is called when a key enters that queue (under the same lock), when the
 //    program takes a key and when a timed wait gives up without one (under the same lock).
-// So a key that getch has returned but the program has not yet taken never counts as idle. The
-// call takes no lock (atomics only), so it may be made under the caller's lock.
+// So a key that getch has returned but the program has not yet taken never counts as idle. A true
+// notice wakes a script waiting for idleness. The call takes no lock of its own unless a script
+// is asleep in such a wait, and then only a short innermost one, so it may be made under the
+// caller's lock.
 void avisaOcioso(bool ocioso);
 
 // The same contract for a running program held in a wait that only a key ends (the HLT wait, a
 // stepping wait); the headless script's "detenido" waits for it. avisaDetenido(true) is called at
 // each poll of such a wait, before the poll looks for hot-key actions still to run (and withdrawn
 // with false when it finds one); avisaDetenido(false) when the wait ends and, during a run, after
-// each key that the program's keyboard reader has acted on. So a key read but not yet acted on
-// never counts as taken.
+// each key that the program's keyboard reader has acted on. The kit counts the program held once
+// a poll has repeated the notice of the one before with no byte taken between, and then wakes the
+// script. So a key read but not yet acted on never counts as taken, nor does the moment between a
+// poll's notice and its withdrawal.
 void avisaDetenido(bool detenido);
 
 } // namespace bgi

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kit/ColaBytes.h"
+#include "kit/ContadorCambios.h"
 #include "kit/Guion.h"
 #include "kit/Kit.h"
 #include "kit/Ventana.h"
@@ -29,15 +30,19 @@ constinit std::atomic<unsigned> pedidosPantalla{0};
 // number of bytes the reader had taken then, with the top bit set.
 constexpr uint64_t OCIOSO = uint64_t{1} << 63;
 constinit std::atomic<uint64_t> ocioso{0};
-// The same for avisaDetenido.
+// The same for avisaDetenido, with CONFIRMADO added once the next poll of the wait has given the
+// same notice again. A poll that finds a hot-key action still to run withdraws its notice at
+// once, before it runs the action; only a notice repeated by a later poll shows the program held
+// with every key acted on.
+constexpr uint64_t CONFIRMADO = uint64_t{1} << 62;
 constinit std::atomic<uint64_t> detenido{0};
 
-// Whether the reader waits in getch with the queue empty and the notice came after the last byte
-// it handed out.
-bool avisoAlDia(const std::atomic<uint64_t>& aviso) {
+// Whether the reader waits in getch with the queue empty and the notice, with `marca`, came after
+// the last byte it handed out.
+bool avisoAlDia(const std::atomic<uint64_t>& aviso, uint64_t marca) {
     uint64_t entregados;
     if (!colaBytes().lectorQuieto(entregados)) return false;
-    return aviso.load() == (entregados | OCIOSO);
+    return aviso.load() == (entregados | OCIOSO | marca);
 }
 
 // The backend the environment asks for: TAVIX_KIT=sinventana plays the script named by
@@ -69,11 +74,11 @@ void pidePantallaCompleta() {
 }
 
 bool programaInactivo() {
-    return avisoAlDia(ocioso);
+    return avisoAlDia(ocioso, 0);
 }
 
 bool programaDetenido() {
-    return avisoAlDia(detenido);
+    return avisoAlDia(detenido, CONFIRMADO);
 }
 
 void terminaComoBotonCerrar() {
@@ -137,12 +142,24 @@ void empujaTeclas(const uint8_t* bytes, std::size_t n) {
     colaBytes().empuja(bytes, n);
 }
 
+// A notice that can end a script's wait wakes it: a new idle one, a held one confirmed.
 void avisaOcioso(bool esOcioso) {
-    ocioso.store(esOcioso ? colaBytes().entregados() | OCIOSO : 0);
+    const uint64_t aviso = esOcioso ? colaBytes().entregados() | OCIOSO : 0;
+    if (ocioso.exchange(aviso) != aviso && esOcioso) cambiosInactividad().avanza();
 }
 
 void avisaDetenido(bool estaDetenido) {
-    detenido.store(estaDetenido ? colaBytes().entregados() | OCIOSO : 0);
+    if (!estaDetenido) {
+        detenido.store(0);
+        return;
+    }
+    // The keyboard thread may withdraw the notice meanwhile; then this one starts anew.
+    const uint64_t aviso = colaBytes().entregados() | OCIOSO;
+    uint64_t anterior = detenido.load();
+    while (!detenido.compare_exchange_weak(anterior,
+                                           (anterior & ~CONFIRMADO) == aviso ? aviso | CONFIRMADO : aviso)) {
+    }
+    if (anterior == aviso) cambiosInactividad().avanza();
 }
 
 } // namespace bgi

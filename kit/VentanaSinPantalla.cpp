@@ -5,15 +5,11 @@
 #include <cstdio>
 
 #include "kit/ColaBytes.h"
+#include "kit/ContadorCambios.h"
 #include "kit/Kit.h"
 #include "kit/MenuSistema.h"
 
 namespace bgi {
-
-namespace {
-// How often a wait for the program's idleness looks again.
-constexpr auto PAUSA_INACTIVIDAD = std::chrono::milliseconds(1);
-} // namespace
 
 VentanaSinPantalla::VentanaSinPantalla(Guion guion, bool cierraAlAcabar)
     : guion_(std::move(guion)), cierraAlAcabar_(cierraAlAcabar) {}
@@ -33,6 +29,7 @@ void VentanaSinPantalla::cierra() {
         parar_ = true;
     }
     aviso_.notify_all();
+    cambiosInactividad().avanza();
     if (hilo_.joinable()) hilo_.join();
 }
 
@@ -53,14 +50,18 @@ AccionesGuion::Inactividad VentanaSinPantalla::esperaDetenido(int milisegundos) 
     return esperaAviso(&programaDetenido, milisegundos);
 }
 
+// Sleeps between looks until something that can make the program idle or held has happened (its
+// notice, the key reader starting to wait) or the backend stops; the counter is noted before each
+// look, so a change right after the look still wakes the sleep.
 AccionesGuion::Inactividad VentanaSinPantalla::esperaAviso(bool (*listo)(), int milisegundos) {
-    auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
+    ContadorCambios& cambios = cambiosInactividad();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
     for (;;) {
+        const uint64_t visto = cambios.valor();
         if (listo()) return Inactividad::INACTIVO;
         if (std::chrono::steady_clock::now() >= limite) return Inactividad::AGOTADO;
-        std::unique_lock<std::mutex> bloqueo(mutex_);
-        if (aviso_.wait_for(bloqueo, PAUSA_INACTIVIDAD, [this] { return parar_; }))
-            return Inactividad::PARADO;
+        if (parado()) return Inactividad::PARADO;
+        cambios.esperaCambio(visto, limite);
     }
 }
 

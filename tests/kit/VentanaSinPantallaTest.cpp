@@ -203,6 +203,73 @@ TEST(VentanaSinPantallaHilos, UnaTeclaEnCaminoNoEsInactividad) {
     EXPECT_FALSE(bgi::programaInactivo());
 }
 
+// A script waiting for an idle or held program goes on as soon as the notice comes, and not
+// before it; its own limit (a minute) is far away, and a second is ample.
+TEST(VentanaSinPantallaHilos, LaEsperaAcabaAlLlegarElAviso) {
+    const struct {
+        const char* orden;
+        void (*avisa)(bool);
+        int avisos; // a held program gives its notice at each poll; the second one counts
+    } casos[] = {{"inactivo", bgi::avisaOcioso, 1}, {"detenido", bgi::avisaDetenido, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        const unsigned pedidos = bgi::pedidosPantallaCompleta();
+        abreConGuion(std::string(c.orden) + " 60000\npantallacompleta\nespera 60000\n");
+        // The reader of a program that gets no key, until closegraph wakes it.
+        std::thread lector([] {
+            while (!(bgi::getch() == 0 && bgi::getch() == 0x53)) {
+            }
+        });
+        ASSERT_TRUE(llegaA(lectorEspera));
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(bgi::pedidosPantallaCompleta(), pedidos); // no notice yet: still waiting
+
+        for (int i = 0; i < c.avisos; ++i)
+            c.avisa(true);
+        ASSERT_TRUE(llegaA([&] { return bgi::pedidosPantallaCompleta() == pedidos + 1; }));
+        c.avisa(false);
+        bgi::closegraph();
+        lector.join();
+    }
+}
+
+// A poll of a held wait gives its notice, then withdraws it when a hot-key action is still to
+// run: that moment is not held. Held is a notice that the next poll repeats, with no byte taken
+// between.
+TEST(VentanaSinPantallaHilos, DetenidoEsUnAvisoQueElSondeoSiguienteRepite) {
+    bgi::colaBytes().vacia();
+    std::vector<int> leidos;
+    std::thread lector([&] {
+        for (int i = 0; i < 4; ++i)
+            leidos.push_back(bgi::getch());
+    });
+    ASSERT_TRUE(llegaA(lectorEspera));
+    bgi::avisaDetenido(false);
+    bgi::avisaDetenido(true);
+    EXPECT_FALSE(bgi::programaDetenido()); // an action may still be found
+    bgi::avisaDetenido(false);             // it was: withdrawn, the action runs
+    bgi::avisaDetenido(true);
+    EXPECT_FALSE(bgi::programaDetenido());
+    bgi::avisaDetenido(true);
+    EXPECT_TRUE(bgi::programaDetenido());
+    bgi::avisaDetenido(true);
+    EXPECT_TRUE(bgi::programaDetenido());
+
+    // A key taken since: the confirmed notice is old, and a new one must be repeated too.
+    const uint64_t antes = bgi::colaBytes().entregados();
+    const uint8_t f10[] = {0, 0x44};
+    bgi::empujaTeclas(f10, 2);
+    ASSERT_TRUE(llegaA([&] { return bgi::colaBytes().entregados() == antes + 2 && lectorEspera(); }));
+    EXPECT_FALSE(bgi::programaDetenido());
+    bgi::avisaDetenido(true);
+    EXPECT_FALSE(bgi::programaDetenido());
+    bgi::avisaDetenido(true);
+    EXPECT_TRUE(bgi::programaDetenido());
+    bgi::despiertaLector();
+    lector.join();
+    EXPECT_EQ(leidos, (std::vector<int>{0, 0x44, 0, 0x53}));
+}
+
 TEST(VentanaSinPantallaHilos, AlAcabarElGuionCierraElProgramaInactivo) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
