@@ -64,7 +64,7 @@ void nivel4() {
     estado.configuracion() = CONFIGURACION_0;
 }
 
-// The numbers of the wires of busesDireccion and busesDatos.
+// The numbers of the wires of busesDireccionCpu and busesDatosCpu.
 constexpr int NUMEROS_DIRECCION[] = {6, 1, 7, 10, 13, 8, 2, 17};
 constexpr int NUMEROS_DATOS[] = {3, 4, 14, 11, 12, 5, 18};
 
@@ -76,10 +76,7 @@ void BM_CablesDeLaCpuNivel4(benchmark::State& s) {
             cablesProcesador.enciendeBus(bus, 0);
         for (int bus : NUMEROS_DATOS)
             cablesProcesador.enciendeBus(bus, 1);
-        for (const Bus* b : busesDireccion)
-            encendidos += b->activado();
-        for (const Bus* b : busesDatos)
-            encendidos += b->activado();
+        encendidos += busesDireccionCpu.encendidos() + busesDatosCpu.encendidos();
         for (int bus : NUMEROS_DIRECCION)
             cablesProcesador.apagaBus(bus);
         for (int bus : NUMEROS_DATOS)
@@ -91,6 +88,19 @@ void BM_CablesDeLaCpuNivel4(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(BM_CablesDeLaCpuNivel4);
+
+// The memory strobes' transfers at level 4, on both screens: only their arrows' lit flags change.
+void BM_TransferenciasNivel4(benchmark::State& s) {
+    nivel4();
+    for (auto _ : s) {
+        cablesProcesador.activaTransferencia(UR_CPU, UR_MRD);
+        cablesProcesador.desactivaTransferencia(UR_MRD, UR_DEMUX);
+        cablesProcesador.activaTransferencia(UR_MWR, UR_DEMUX);
+        cablesProcesador.desactivaTransferencia(UR_MWR, UR_DEMUX);
+    }
+    s.SetItemsProcessed(s.iterations() * 4);
+}
+BENCHMARK(BM_TransferenciasNivel4);
 
 void BM_LimpiezaDeBusesNivel4(benchmark::State& s) {
     nivel4();

@@ -91,7 +91,7 @@ void abreLado(const UnionBus& u, int32_t lado) {
 
 } // namespace
 
-Bus::Bus(const CaminoBus& camino) {
+Bus::Bus(const CaminoBus& camino, GrupoBuses* grupo) : grupo_(grupo) {
     asignaCamino(camino);
 }
 
@@ -170,7 +170,7 @@ void Bus::rellena(int inverso) {
             espera.encola();
             if (estado.modoActual() == NIVEL_NINGUNO) {
                 // A stop request: the band stays partly red.
-                activado_ = 0;
+                fijaActivado(0);
                 estado.animacionEnCurso() = animacion;
                 return;
             }
@@ -220,7 +220,7 @@ void Bus::marca(int primero, int ultimo, int inverso, int union0) {
         }
         if (estado.modoActual() == NIVEL_NINGUNO) {
             // A stop request at one of the waits.
-            activado_ = 0;
+            fijaActivado(0);
             break;
         }
     }

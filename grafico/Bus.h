@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "grafico/CaminoBus.h"
+#include "grafico/GrupoBuses.h"
 #include "grafico/PintarVirtual.h"
 
 class Bus final : public PintarVirtual {
@@ -32,23 +33,29 @@ class Bus final : public PintarVirtual {
     // Bytes of the saved image of a junction box, 9 by 11 pixels, with the kit's header.
     static constexpr int32_t TAMANO_IMAGEN_UNION = 128;
 
-    // Present and visible, not lit, with the outline of `camino`.
-    explicit Bus(const CaminoBus& camino);
+    // Present and visible, not lit, with the outline of `camino`; counted in `grupo`, when given,
+    // while lit.
+    explicit Bus(const CaminoBus& camino, GrupoBuses* grupo = nullptr);
+    // A copy would count itself in a set that never saw it light.
+    Bus(const Bus&) = delete;
+    Bus& operator=(const Bus&) = delete;
 
     // Takes the path and rebuilds the outline. The screen switch gives every board wire the
     // record of the screen shown, also while the wire is absent from the configuration, so that a
     // wire that comes back is never drawn along another screen's path.
     void asignaCamino(const CaminoBus& camino);
 
-    // The idle band; `activado` = 0 whatever the gate says.
-    void pinta() override {
-        activado_ = 0;
+    // The idle band; `activado` = 0 whatever the gate says. This, activa and desactiva are forced
+    // inline: every micro-operation lights and puts out wires, and at display levels 3 and 4 each
+    // call is a store, a count and a level test.
+    [[gnu::always_inline]] void pinta() override {
+        fijaActivado(0);
         if (!nivelSinAnimacion()) dibuja();
     }
     // A transfer along the whole path, from the last point to the first when `inverso` is 1.
     // `activado` = 1 whatever the gate says (the control lines read it).
-    void activa(int inverso) {
-        activado_ = 1;
+    [[gnu::always_inline]] void activa(int inverso) {
+        fijaActivado(1);
         if (!nivelSinAnimacion()) rellena(inverso);
     }
     // The marker from point `primero` to point `ultimo` of the path (of the reversed path when
@@ -58,7 +65,7 @@ class Bus final : public PintarVirtual {
         if (!nivelSinAnimacion()) marca(primero, ultimo, inverso, union0);
     }
     // `activado` = 0, then the idle band.
-    void desactiva() { pinta(); }
+    [[gnu::always_inline]] void desactiva() { pinta(); }
 
     int activado() const { return activado_; }
     const CaminoBus* camino() const { return camino_; }
@@ -67,6 +74,13 @@ class Bus final : public PintarVirtual {
     const int32_t* contorno() const { return contorno_; }
 
   private:
+    // Every change of `activado` goes through here, so that the set's count follows it exactly.
+    void fijaActivado(int32_t valor) {
+        // 0 or 1, so the difference is the change of the count.
+        if (grupo_ != nullptr) grupo_->encendidos_ += valor - activado_;
+        activado_ = valor;
+    }
+
     // The drawing of pinta, activa and activaTramo below display level 3.
     void dibuja();
     void rellena(int inverso);
@@ -95,5 +109,6 @@ class Bus final : public PintarVirtual {
     int32_t nVertices_ = 0;
     const CaminoBus* camino_ = nullptr;
     int32_t activado_ = 0;
+    GrupoBuses* grupo_ = nullptr;
     alignas(8) unsigned char imagenes_[MAXIMO_SALVADAS][TAMANO_IMAGEN_UNION] = {};
 };

@@ -12,6 +12,7 @@
 
 #include "grafico/Bus.h"
 #include "grafico/BusFlecha.h"
+#include "grafico/GrupoBuses.h"
 #include "grafico/UnidadRed.h"
 
 class RedBuses {
@@ -41,6 +42,12 @@ class RedBuses {
 };
 
 extern RedBuses redBuses;
+
+// The CPU's address-bus wires (bus06, bus01, bus07, bus10, bus13, bus08, bus02, bus17) and its
+// data-bus wires (bus03, bus04, bus14, bus11, bus12, bus05, bus18), each counted while lit: the
+// control lines LINEA_BUS_DIR and LINEA_BUS_DAT are on while any wire of their set is.
+extern GrupoBuses busesDireccionCpu;
+extern GrupoBuses busesDatosCpu;
 
 // Gives the board's wires (flecha00, flecha01, bus01 and the 18 buses of the board block) the
 // record of screen n (0 or 1) in the current configuration, without drawing: on screen 1 in

@@ -33,29 +33,36 @@ static_assert(todosCabenEnUnBus(), "a wire path exceeds the room of a bus");
 
 } // namespace
 
+// The CPU's address wires (memory, the address buffer towards the peripherals, the interrupt
+// controller, DMA controller, parallel port, timer, handshake port, serial port) and its data wires
+// (memory, interrupt controller, handshake port, DMA controller, parallel port, timer, serial port).
+// Constant-initialised, so that they exist before the wires that count themselves in them.
+constinit GrupoBuses busesDireccionCpu;
+constinit GrupoBuses busesDatosCpu;
+
 // In the order in which they are built.
 // clang-format off
 constinit BusFlecha flecha00{*caminoDeFlecha(0, 0)};
 constinit BusFlecha flecha01{*caminoDeFlecha(1, 0)};
 Bus bus00{*caminoDeBus(0, 0, 0)};
-Bus bus01{*caminoDeBus(1, 0, 0)};
-Bus bus02{*caminoDeBus(2, 0, 0)};
-Bus bus03{*caminoDeBus(3, 0, 0)};
-Bus bus04{*caminoDeBus(4, 0, 0)};
-Bus bus05{*caminoDeBus(5, 0, 0)};
-Bus bus06{*caminoDeBus(6, 0, 0)};
-Bus bus07{*caminoDeBus(7, 0, 0)};
-Bus bus08{*caminoDeBus(8, 0, 0)};
+Bus bus01{*caminoDeBus(1, 0, 0), &busesDireccionCpu};
+Bus bus02{*caminoDeBus(2, 0, 0), &busesDireccionCpu};
+Bus bus03{*caminoDeBus(3, 0, 0), &busesDatosCpu};
+Bus bus04{*caminoDeBus(4, 0, 0), &busesDatosCpu};
+Bus bus05{*caminoDeBus(5, 0, 0), &busesDatosCpu};
+Bus bus06{*caminoDeBus(6, 0, 0), &busesDireccionCpu};
+Bus bus07{*caminoDeBus(7, 0, 0), &busesDireccionCpu};
+Bus bus08{*caminoDeBus(8, 0, 0), &busesDireccionCpu};
 Bus bus09{*caminoDeBus(9, 0, 0)};
-Bus bus10{*caminoDeBus(10, 0, 0)};
-Bus bus11{*caminoDeBus(11, 0, 0)};
-Bus bus12{*caminoDeBus(12, 0, 0)};
-Bus bus13{*caminoDeBus(13, 0, 0)};
-Bus bus14{*caminoDeBus(14, 0, 0)};
+Bus bus10{*caminoDeBus(10, 0, 0), &busesDireccionCpu};
+Bus bus11{*caminoDeBus(11, 0, 0), &busesDatosCpu};
+Bus bus12{*caminoDeBus(12, 0, 0), &busesDatosCpu};
+Bus bus13{*caminoDeBus(13, 0, 0), &busesDireccionCpu};
+Bus bus14{*caminoDeBus(14, 0, 0), &busesDatosCpu};
 Bus bus15{*caminoDeBus(15, 0, 0)};
 Bus bus16{*caminoDeBus(16, 0, 0)};
-Bus bus17{*caminoDeBus(17, 0, 0)};
-Bus bus18{*caminoDeBus(18, 0, 0)};
+Bus bus17{*caminoDeBus(17, 0, 0), &busesDireccionCpu};
+Bus bus18{*caminoDeBus(18, 0, 0), &busesDatosCpu};
 Bus bus19{*caminoDeBus(19, 0, 0)};
 Bus bus20{*caminoDeBus(20, 0, 0)};
 Bus bus21{*caminoDeBus(21, 0, 0)};

@@ -31,12 +31,6 @@ void activaEstrobo(uint32_t unidadPantalla1, int32_t unidadPantalla0) {
 
 } // namespace
 
-bool Procesador::pasoVisible() {
-    // Left to right and no further than needed: `pasoCiclo` is read once, every time.
-    return (relojPerifericos.pasoCiclo() != PASO_APAGADO && estado.breveCiclo() == 0) ||
-           (estado.pasoInstruccion() != PASO_APAGADO && estado.breveInstruccion() == 0);
-}
-
 void Procesador::cargaDireccion(uint32_t registro) {
     if (const PasoCiclo* fila = pasoDireccion(registro)) {
         if (pasoVisible()) pantalla.imprime(fila->texto, 0);

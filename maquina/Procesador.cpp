@@ -216,8 +216,9 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
     if (estado.pasoInstruccion() != PASO_APAGADO && primeroDeInstruccion == 1) cabeceraFase();
 
     for (unsigned i = 0; codigos_ != nullptr && codigos_[i] != 0; ++i) {
-        ejecutaCodigo(i);
-        trasMicrooperacion(i);
+        const FilaMicrooperacion& fila = filaMicrooperacion(codigos_[i]);
+        if (fila.ejecuta != nullptr) fila.ejecuta(*this, argumentos_ != nullptr ? argumentos_[i] : 0);
+        trasMicrooperacion(fila);
         ejecutaBuzon();
 
         // The cycle step: one clock count, and while stepping by micro-operation the wait for F7.
@@ -240,12 +241,6 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
     }
 
     if (estado.limpiaBuses() == LIMPIA_FONDOS) limpiaBuses();
-}
-
-void Procesador::ejecutaCodigo(unsigned i) {
-    const FilaMicrooperacion* fila = filaMicrooperacion(codigos_[i]);
-    if (fila == nullptr || fila->ejecuta == nullptr) return;
-    fila->ejecuta(*this, argumentos_ != nullptr ? argumentos_[i] : 0);
 }
 
 void Procesador::decodificaCodigo() {
@@ -297,7 +292,7 @@ void Procesador::acumuladorEnLineas(LineasControl& lineas) {
         lineas.octeto(2) = estado.byteAlto() == 1 ? registroAX.alto() : registroAX.bajo();
 }
 
-void Procesador::trasMicrooperacion(unsigned paso) {
+void Procesador::trasMicrooperacion(const FilaMicrooperacion& fila) {
     LineasControl& lineas = lineasControl;
 
     if (mnemonicoCambiado_ == 1) {
@@ -309,24 +304,16 @@ void Procesador::trasMicrooperacion(unsigned paso) {
     }
 
     // The lines of the code just run.
-    if (const FilaMicrooperacion* fila = filaMicrooperacion(codigos_[paso]);
-        fila != nullptr && fila->lineas != nullptr)
-        fila->lineas(*this, lineas);
+    if (fila.lineas != nullptr) fila.lineas(*this, lineas);
 
-    // Whether the CPU's address and data buses carry a value.
-    const auto algunoEncendido = [](const auto& buses) {
-        for (const Bus* b : buses)
-            if (b->activado() != 0) return true;
-        return false;
-    };
     // Byte 7 rebuilt whole in one write (no code's lines touch it): the configuration in lines 61
     // to 63, the screen in line 60, the two buses in lines 56 and 57, lines 58 and 59 cleared
     // for the devices that follow.
     static_assert(LINEA_PANTALLA / 8 == 7 && LINEA_BUS_DIR / 8 == 7 && LINEA_BUS_DAT / 8 == 7);
     unsigned octeto7 = static_cast<unsigned>(estado.configuracion() * 32) & 0xFF;
     if (estado.pantalla() != PANTALLA_CPU) octeto7 |= 1u << (LINEA_PANTALLA % 8);
-    if (algunoEncendido(busesDireccion)) octeto7 |= 1u << (LINEA_BUS_DIR % 8);
-    if (algunoEncendido(busesDatos)) octeto7 |= 1u << (LINEA_BUS_DAT % 8);
+    if (busesDireccionCpu.algunoEncendido()) octeto7 |= 1u << (LINEA_BUS_DIR % 8);
+    if (busesDatosCpu.algunoEncendido()) octeto7 |= 1u << (LINEA_BUS_DAT % 8);
     lineas.octeto(7) = octeto7;
 
     // The clock's line, then every device's in their fixed order; a later writer of a shared line

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "maquina/MicroOperacion.h"
+#include "maquina/RelojPerifericos.h"
 
 class LineasControl;
 
@@ -91,13 +92,10 @@ class Procesador {
     // phase: its header while stepping by instruction, and the wait for F6 before every phase but
     // the run's first.
     void ejecutaMicroprograma(unsigned primeroDeInstruccion);
-    // After the code at position `paso`: the CPU's control lines, the clock's and every device's,
-    // then the recorder's sample.
-    void trasMicrooperacion(unsigned paso);
     // The step-text test of every handler: (micro-operation stepping without its brief option) or
     // (instruction stepping without its brief option). Reads `pasoCiclo` exactly once, so each
-    // test is one peripheral-clock count.
-    bool pasoVisible();
+    // test is one peripheral-clock count. Forced inline: a memory cycle makes four.
+    [[gnu::always_inline]] bool pasoVisible();
 
     // The micro-program to run next and its arguments; the lists outlive the run.
     void fijaMicroprograma(const uint32_t* codigos, const uint32_t* argumentos) {
@@ -230,8 +228,6 @@ class Procesador {
     // MO_INCREMENTA and MO_DECREMENTA.
     void pasoRegistro(uint32_t registro, int delta);
 
-    // Runs the handler of the code at position i with its argument.
-    void ejecutaCodigo(unsigned i);
     // What a micro-operation code does: its handler with the argument, and the control lines it
     // writes in the step after it. Either may be absent; codes above the last have neither.
     struct FilaMicrooperacion {
@@ -239,9 +235,14 @@ class Procesador {
         void (*lineas)(const Procesador& p, LineasControl& lineas);
     };
     static const std::array<FilaMicrooperacion, ULTIMA_MICROOPERACION + 1> microoperaciones_;
-    static const FilaMicrooperacion* filaMicrooperacion(uint32_t codigo) {
-        return codigo <= ULTIMA_MICROOPERACION ? &microoperaciones_[codigo] : nullptr;
+    static constexpr FilaMicrooperacion FILA_VACIA{};
+    // The row of a code, looked up once per micro-operation for both its handler and its lines.
+    static const FilaMicrooperacion& filaMicrooperacion(uint32_t codigo) {
+        return codigo <= ULTIMA_MICROOPERACION ? microoperaciones_[codigo] : FILA_VACIA;
     }
+    // After the micro-operation of row `fila`: the CPU's control lines, the clock's and every
+    // device's, then the recorder's sample.
+    void trasMicrooperacion(const FilaMicrooperacion& fila);
     // MO_DECODIFICA: in fetch mode the decode shows animated and leaves display level 3.
     void decodificaCodigo();
     // MO_OCIOSO: an idle bus cycle ends micro-operation stepping.
@@ -278,6 +279,12 @@ class Procesador {
 };
 
 extern Procesador procesador;
+
+[[gnu::always_inline]] inline bool Procesador::pasoVisible() {
+    // Left to right and no further than needed: `pasoCiclo` is read once, every time.
+    return (relojPerifericos.pasoCiclo() != PASO_APAGADO && estado.breveCiclo() == 0) ||
+           (estado.pasoInstruccion() != PASO_APAGADO && estado.breveInstruccion() == 0);
+}
 
 // The idle micro-program of a run's end: one MO_OCIOSO.
 extern const uint32_t plantillaOciosa[2];

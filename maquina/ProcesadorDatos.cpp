@@ -132,13 +132,5 @@ const char* const TEXTO_LEE_MEMORIA = "(Mem) -> Buffer datos";
 const char* const TEXTO_ESCRITURA_MEMORIA = "Señal de escritura en memoria";
 const char* const TEXTO_ESCRIBE_MEMORIA = "(Buffer datos) -> Mem";
 
-// memory, address buffer to the peripherals, interrupt controller, DMA controller, parallel port,
-// timer, handshake port, serial port
-constinit const Bus* const busesDireccion[NUMERO_BUSES_DIRECCION] = {&bus06, &bus01, &bus07, &bus10,
-                                                                     &bus13, &bus08, &bus02, &bus17};
-// memory, interrupt controller, handshake port, DMA controller, parallel port, timer, serial port
-constinit const Bus* const busesDatos[NUMERO_BUSES_DATOS] = {&bus03, &bus04, &bus14, &bus11,
-                                                             &bus12, &bus05, &bus18};
-
 const uint32_t plantillaOciosa[2] = {MO_OCIOSO, 0};
 const uint32_t argumentosOciosos[2] = {0, 0};

@@ -71,15 +71,3 @@ constexpr int FLECHA_LECTURA = 7;        // flecha07: the CPU's read strobe
 constexpr int FLECHA_ESCRITURA = 8;      // flecha08: the CPU's write strobe
 
 // ---- The control lines ---------------------------------------------------------------------------
-
-// The CPU's address-bus wires (memory, the address buffer towards the peripherals, the interrupt
-// controller, DMA controller, parallel port, timer, handshake port and serial port): line
-// LINEA_BUS_DIR while any is lit.
-// The wires themselves, not their numbers: the step after every micro-operation reads their lit
-// flags directly.
-constexpr int NUMERO_BUSES_DIRECCION = 8;
-extern const Bus* const busesDireccion[NUMERO_BUSES_DIRECCION];
-// The CPU's data-bus wires (memory, interrupt controller, handshake port, DMA controller,
-// parallel port, timer, serial port): line LINEA_BUS_DAT while any is lit.
-constexpr int NUMERO_BUSES_DATOS = 7;
-extern const Bus* const busesDatos[NUMERO_BUSES_DATOS];

@@ -316,3 +316,52 @@ TEST_F(BusPrueba, DesactivaRepintaEnReposo) {
     EXPECT_EQ(pixel(390, 240), 0);
     EXPECT_EQ(pixel(390, 235), 4);
 }
+
+TEST_F(BusPrueba, ElGrupoCuentaSusCablesEncendidosPorCualquierCamino) {
+    GrupoBuses grupo;
+    Bus a(camino(6, 0), &grupo);
+    Bus b(camino(1, 0), &grupo);
+    Bus fuera(camino(9, 0));
+    estado.modoActual() = NIVEL_NINGUNO;
+    const auto cuenta = [&] { return grupo.encendidos(); };
+    a.activa(0);
+    a.activa(1); // lit twice, counted once
+    EXPECT_EQ(cuenta(), 1);
+    b.activa(0);
+    fuera.activa(0);
+    EXPECT_EQ(cuenta(), 2);
+    EXPECT_TRUE(grupo.algunoEncendido());
+    a.pinta();
+    a.desactiva(); // out twice, counted once
+    EXPECT_EQ(cuenta(), 1);
+    b.desactiva();
+    EXPECT_EQ(cuenta(), 0);
+    EXPECT_FALSE(grupo.algunoEncendido());
+    b.activaTramo(1, 3, 0, 0); // the marker on an idle wire changes nothing
+    EXPECT_EQ(cuenta(), 0);
+
+    // A stop request in the middle of a fill leaves the wire out, and out of the count.
+    buses::preparaAnimacion();
+    a.pinta();
+    reloj.alDormir = [](int n) {
+        if (n == 3) estado.abortar() = 1;
+    };
+    a.activa(0);
+    EXPECT_EQ(a.activado(), 0);
+    EXPECT_EQ(cuenta(), 0);
+    // A lit wire whose marker run is stopped goes out too.
+    buses::preparaAnimacion(PANTALLA_PERIFERICOS);
+    Bus c(camino(9, 1), &grupo);
+    c.pinta();
+    estado.modoActual() = NIVEL_NINGUNO;
+    c.activa(0);
+    EXPECT_EQ(cuenta(), 1);
+    estado.modoActual() = NIVEL_COMPLETO;
+    reloj.suenos.clear();
+    reloj.alDormir = [](int n) {
+        if (n == 3) estado.abortar() = 1;
+    };
+    c.activaTramo(1, 10, 0, 0);
+    EXPECT_EQ(c.activado(), 0);
+    EXPECT_EQ(cuenta(), 0);
+}

@@ -129,6 +129,24 @@ TEST_P(RedBusesTransferencia, EnciendeSusFlechasRecorreSuTramoYSeApaga) {
     EXPECT_EQ(encendidas(), std::set<int>{});
 }
 
+TEST_P(RedBusesTransferencia, SinAnimacionSoloCambianSusFlechas) {
+    const Transferencia& t = GetParam();
+    for (int nivel : {NIVEL_REGISTROS, NIVEL_NINGUNO}) {
+        SCOPED_TRACE(testing::Message() << "nivel " << nivel);
+        prepara(t.pantalla, t.configuracion);
+        estado.modoActual() = nivel;
+        colaDibujo.inmediato() = 0;
+        redBuses.activaTransferencia(t.origen, t.destino);
+        EXPECT_EQ(encendidas(), t.flechas);
+        EXPECT_EQ(colaDibujo.anillo().cuenta(), 0);
+        redBuses.desactivaTransferencia(t.origen, t.destino);
+        EXPECT_EQ(encendidas(), std::set<int>{});
+        EXPECT_EQ(colaDibujo.anillo().cuenta(), 0);
+        colaDibujo.inmediato() = 1;
+        EXPECT_EQ(reloj.esperas(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Filas, RedBusesTransferencia, ::testing::ValuesIn(transferencias),
                          [](const ::testing::TestParamInfo<Transferencia>& i) {
                              return nombreFila(i.param);
@@ -184,6 +202,24 @@ TEST_F(RedBusesPrueba, UnaParadaTerminaElTramoYElRestoNoDibuja) {
     EXPECT_EQ(encendidas(), (std::set<int>{14, 25}));
     EXPECT_EQ(sondas::cuenta(225, 303, 244, 307, 12), 0);
     EXPECT_EQ(sondas::cuenta(125, 60, 139, 62, 12), 45); // flecha14, lit before the stop
+}
+
+TEST_F(RedBusesPrueba, CadaCableDeLaCpuCuentaEnSuBusYNingunOtro) {
+    const std::set<int> direccion = {6, 1, 7, 10, 13, 8, 2, 17};
+    const std::set<int> datos = {3, 4, 14, 11, 12, 5, 18};
+    prepara(PANTALLA_CPU, CONFIGURACION_0);
+    estado.modoActual() = NIVEL_NINGUNO;
+    for (int n = 0; n < NUMERO_BUSES; ++n)
+        RedBuses::bus(n)->desactiva();
+    for (int n = 0; n < NUMERO_BUSES; ++n) {
+        SCOPED_TRACE(testing::Message() << "bus" << n);
+        RedBuses::bus(n)->activa(0);
+        EXPECT_EQ(busesDireccionCpu.encendidos(), direccion.count(n));
+        EXPECT_EQ(busesDatosCpu.encendidos(), datos.count(n));
+        RedBuses::bus(n)->desactiva();
+        EXPECT_EQ(busesDireccionCpu.encendidos(), 0);
+        EXPECT_EQ(busesDatosCpu.encendidos(), 0);
+    }
 }
 
 TEST_F(RedBusesPrueba, LosCablesEmpiezanConSuCaminoDeLaPantalla0) {
