@@ -101,8 +101,19 @@ class EstadoSimulacion {
     int& animacionEnCurso() { return animacionEnCurso_; }
     int& direccionDirecta() { return direccionDirecta_; }
     int& pasoInstruccion() { return pasoInstruccion_; }
-    // The phase sentence: at most 59 characters and the terminator. Main thread only.
-    char* fase() { return fase_; }
+    // The phase sentence: at most 59 characters and the terminator. Main thread only. A phase
+    // set by `fijaFase` is copied in on the first read, so callers may read and write it here.
+    char* fase() {
+        if (fasePendiente_ != nullptr) tomaFase();
+        return fase_;
+    }
+    // Sets the phase to a sentence that lives as long as the program (the interpreter's phase
+    // constants): the pointer is kept and the text copied, cut to 59 characters, only when the
+    // phase is read, so that a fast run, which shows no phase, copies none.
+    void fijaFase(const char* texto) { fasePendiente_ = texto; }
+    // The sentence `fijaFase` set, or the buffer when the phase was written there or read since:
+    // for comparing the phase with the phase constants by address, without a copy.
+    const char* origenFase() const { return fasePendiente_ != nullptr ? fasePendiente_ : fase_; }
     std::atomic<int>& continuaInstruccion() { return continuaInstruccion_; }
     int& breveInstruccion() { return breveInstruccion_; }
     int& breveCiclo() { return breveCiclo_; }
@@ -121,6 +132,9 @@ class EstadoSimulacion {
     static constexpr int LONGITUD_FASE = 60;
 
   private:
+    // Copies the pending phase sentence into fase_.
+    void tomaFase();
+
     std::atomic<int> modoActual_{NIVEL_REGISTROS};
     int modoEjecucion_ = MODO_LENTO;
     int unidadEspera_ = 0;
@@ -146,6 +160,8 @@ class EstadoSimulacion {
     int direccionDirecta_ = 0;
     int pasoInstruccion_ = PASO_APAGADO;
     char fase_[LONGITUD_FASE] = {};
+    // The sentence set by `fijaFase` and not yet copied into fase_, or null.
+    const char* fasePendiente_ = nullptr;
     std::atomic<int> continuaInstruccion_{0};
     int breveInstruccion_ = 0;
     int breveCiclo_ = 0;

@@ -25,6 +25,14 @@ Mnemonico busca(std::span<const Decodificador::FilaSegunda> tabla, const std::ar
     return {tabla[static_cast<std::size_t>(i)].texto, true, false};
 }
 
+// Equal texts; the loop ends at the first difference, so `texto` may be of any length.
+constexpr bool igualA(const char* texto, const char* constante) {
+    std::size_t i = 0;
+    for (; constante[i] != '\0'; ++i)
+        if (texto[i] != constante[i]) return false;
+    return texto[i] == '\0';
+}
+
 } // namespace
 
 Mnemonico Decodificador::primeraDecodificacion(uint8_t codigo) {
@@ -46,12 +54,10 @@ int Decodificador::decodificaMnemonico(bool segundo, uint8_t codigoOperacion, ui
                                        int& mnemonicoCambiado) {
     const Mnemonico m = decodifica(segundo, codigoOperacion, ir);
     if (m.reconocido || estado.instruccionCompleta() == 1) fijaTextoTabla(m.texto);
-    // Zero-padded like strncpy, but from a buffer of fixed size cleared in a few stores and the
-    // table's text copied up to its terminator.
-    char copia[LONGITUD_MNEMONICO] = {};
-    for (std::size_t i = 0; i + 1 < LONGITUD_MNEMONICO && m.texto[i] != '\0'; ++i)
-        copia[i] = m.texto[i];
-    std::memcpy(mnemonico, copia, LONGITUD_MNEMONICO);
+    // Zero-padded like strncpy, in two moves of fixed size: the table's padded text, then zeros.
+    static_assert(LONGITUD_TEXTO < LONGITUD_MNEMONICO);
+    std::memcpy(mnemonico, m.texto, LONGITUD_TEXTO);
+    std::memset(mnemonico + LONGITUD_TEXTO, 0, LONGITUD_MNEMONICO - LONGITUD_TEXTO);
     if (m.completo) mnemonicoCambiado = 1;
     return m.reconocido ? 0 : 1;
 }
@@ -76,6 +82,12 @@ void colocaDecodificador(int n) {
 }
 
 void Decodificador::fijaTexto(const char* texto) {
+    // The "????" the processor writes between two instructions is the decoder's own constant:
+    // kept as a pointer like the tables' texts.
+    if (texto != nullptr && igualA(texto, DESCONOCIDO)) {
+        fijaTextoTabla(DESCONOCIDO);
+        return;
+    }
     textoPendiente_ = nullptr;
     cajaTexto_.etiqueta().fijaTexto(texto != nullptr ? texto : "");
     pinta();

@@ -22,7 +22,8 @@ struct PlantillaDecodificador {
 
 // What the decoder names for a byte: the mnemonic (or "????"), whether the byte was recognised,
 // and whether the instruction's text is already complete (no operand text follows), so that the
-// control lines may take it at once.
+// control lines may take it at once. The text is one of the decoder's own, zero-padded to
+// Decodificador::LONGITUD_TEXTO bytes.
 struct Mnemonico {
     const char* texto;
     bool reconocido;
@@ -31,8 +32,11 @@ struct Mnemonico {
 
 class Decodificador : public CajaConEtiqueta {
   public:
+    // The width of the decoder's texts: at most 7 characters, zero-padded to the whole width, so
+    // that the instruction text takes one in a copy of fixed size.
+    static constexpr std::size_t LONGITUD_TEXTO = 8;
     // The text of a byte the decoder does not name.
-    static constexpr const char* DESCONOCIDO = "????";
+    static constexpr char DESCONOCIDO[LONGITUD_TEXTO] = "????";
     // The instruction text of the processor: 19 characters and the terminator.
     static constexpr std::size_t LONGITUD_MNEMONICO = 20;
 
@@ -99,13 +103,13 @@ class Decodificador : public CajaConEtiqueta {
     // (or any reg field, CUALQUIER_REG).
     struct FilaPrimera {
         uint8_t desde, hasta;
-        const char* texto;
+        char texto[LONGITUD_TEXTO];
         bool completo;
     };
     struct FilaSegunda {
         uint8_t codigo;
         int reg;
-        const char* texto;
+        char texto[LONGITUD_TEXTO];
     };
     static constexpr int CUALQUIER_REG = -1;
     static const std::span<const FilaPrimera> primeraTabla;

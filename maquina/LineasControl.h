@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "grafico/Octeto.h"
 
@@ -98,7 +99,16 @@ class LineasControl {
     char* mnemonico() { return mnemonico_; }
     const char* mnemonico() const { return mnemonico_; }
     // Copies `texto` into the instruction text, cut to 19 characters, and upper-cases it.
-    void copiaMnemonico(const char* texto);
+    void copiaMnemonico(const char* texto) { copiaEnMayusculas(mnemonico_, texto); }
+    // Takes a text already upper case and zero-padded (the CPU's, kept so since it was set) in
+    // one move of the whole buffer; the last byte stays the terminator.
+    void tomaMnemonico(const char (&texto)[LONGITUD_MNEMONICO]) {
+        std::memcpy(mnemonico_, texto, LONGITUD_MNEMONICO - 1);
+        mnemonico_[LONGITUD_MNEMONICO - 1] = '\0';
+    }
+    // `texto` (null: empty) upper-cased into `destino`, cut to 19 bytes between two UTF-8
+    // characters and zero-padded.
+    static void copiaEnMayusculas(char (&destino)[LONGITUD_MNEMONICO], const char* texto);
 
     // All eight bytes 0 and the text "????"; run by the constructor only.
     constexpr void inicia() {

@@ -2,6 +2,7 @@
 // stepping waits, and the step after every micro-operation that rebuilds the control lines.
 #include "maquina/Procesador.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -33,28 +34,31 @@ namespace {
 // The printers' clock divider after a run.
 constexpr int DIVISOR_IMPRESORAS = 5;
 
-// Copies `texto` into `destino` (`capacidad` bytes with the terminator), cut between two UTF-8
-// characters.
-void copiaCortada(char* destino, std::size_t capacidad, const char* texto) {
-    std::size_t n = ::strnlen(texto, capacidad - 1);
-    if (texto[n] != '\0')
-        while (n > 0 && (static_cast<unsigned char>(texto[n]) & 0xC0) == 0x80)
-            --n;
-    std::memcpy(destino, texto, n);
-    std::memset(destino + n, 0, capacidad - n);
-}
+// The text between two instructions as the CPU keeps it, zero-padded: set with one move.
+constexpr std::array<char, Procesador::LONGITUD_MNEMONICO> SIN_MNEMONICO_RELLENO = [] {
+    std::array<char, Procesador::LONGITUD_MNEMONICO> t{};
+    for (std::size_t i = 0; Procesador::SIN_MNEMONICO[i] != '\0'; ++i)
+        t[i] = Procesador::SIN_MNEMONICO[i];
+    return t;
+}();
 
 } // namespace
 
 // ---- Control state -------------------------------------------------------------------------------
 
 void Procesador::fijaMnemonico(const char* texto) {
-    copiaCortada(mnemonico_, LONGITUD_MNEMONICO, texto);
+    // Upper-cased here, once: every other text that reaches it (the decoder's tables, the
+    // operands' names and hexadecimal digits) is upper case already.
+    static_assert(LONGITUD_MNEMONICO == LineasControl::LONGITUD_MNEMONICO);
+    if (texto == SIN_MNEMONICO)
+        std::memcpy(mnemonico_, SIN_MNEMONICO_RELLENO.data(), LONGITUD_MNEMONICO);
+    else
+        LineasControl::copiaEnMayusculas(mnemonico_, texto);
     mnemonicoCambiado_ = 1;
 }
 
 void Procesador::fijaFase(const char* texto) {
-    copiaCortada(estado.fase(), EstadoSimulacion::LONGITUD_FASE, texto);
+    estado.fijaFase(texto);
 }
 
 // ---- The run -------------------------------------------------------------------------------------
@@ -296,10 +300,8 @@ void Procesador::trasMicrooperacion(const FilaMicrooperacion& fila) {
     LineasControl& lineas = lineasControl;
 
     if (mnemonicoCambiado_ == 1) {
-        // Upper-cased once, on its way into the lines; the CPU keeps the same text.
-        lineas.copiaMnemonico(mnemonico_);
-        static_assert(LONGITUD_MNEMONICO == LineasControl::LONGITUD_MNEMONICO);
-        std::memcpy(mnemonico_, lineas.mnemonico(), LONGITUD_MNEMONICO);
+        // Upper case since it was set: one move of the whole buffer.
+        lineas.tomaMnemonico(mnemonico_);
         mnemonicoCambiado_ = 0;
     }
 

@@ -155,7 +155,8 @@ class Procesador {
     // The execution mode chosen when the run started, which the run puts back at its end and the
     // fetch-mode brackets return to.
     int modoElegido() const { return modoElegido_; }
-    // The phase sentence of `estado`, cut to its 59 characters.
+    // The phase sentence of `estado`, cut to its 59 characters; `texto` lives as long as the
+    // program (a phase constant).
     static void fijaFase(const char* texto);
 
     // While the DMA controller holds the bus granted by `cedeBus`: only then does a DMA bus

@@ -11,32 +11,57 @@
 
 namespace {
 
-// Appends `s` to the text in a buffer of `capacidad` bytes, as much as fits, and terminates it.
-// A buffer found without a terminator is cut to its last byte first.
-void anade(char* texto, std::size_t capacidad, const char* s) {
-    if (texto == nullptr || capacidad == 0) return;
-    std::size_t n = ::strnlen(texto, capacidad);
-    if (n == capacidad) n = capacidad - 1;
-    while (*s != '\0' && n + 1 < capacidad)
-        texto[n++] = *s++;
-    texto[n] = '\0';
-}
+// A text being appended to, in a buffer of `capacidad` bytes: its length is measured once and
+// every append goes on from there, as much as fits, always terminated. A buffer found without a
+// terminator is cut to its last byte first.
+class Anexo {
+  public:
+    Anexo(char* texto, std::size_t capacidad) : texto_(texto), capacidad_(texto == nullptr ? 0 : capacidad) {
+        while (n_ + 1 < capacidad_ && texto_[n_] != '\0')
+            ++n_;
+    }
+    void anade(char c) {
+        if (c == '\0' || n_ + 1 >= capacidad_) return;
+        texto_[n_++] = c;
+        texto_[n_] = '\0';
+    }
+    void anade(const char* s) {
+        if (capacidad_ == 0) return;
+        while (*s != '\0' && n_ + 1 < capacidad_)
+            texto_[n_++] = *s++;
+        texto_[n_] = '\0';
+    }
 
-// The separator before an operand by its position.
-const char* separador(unsigned posicion) {
+  private:
+    char* texto_;
+    std::size_t capacidad_;
+    std::size_t n_ = 0;
+};
+
+// The separator before an operand by its position, or 0 for none.
+char separador(unsigned posicion) {
     switch (posicion) {
     case TextoOperando::UNICO:
     case TextoOperando::PRIMERO:
-        return " ";
+        return ' ';
     case TextoOperando::SEGUNDO:
-        return ",";
+        return ',';
     default:
-        return "";
+        return '\0';
     }
 }
 
 bool completa(unsigned posicion) {
     return posicion == TextoOperando::UNICO || posicion == TextoOperando::SEGUNDO;
+}
+
+// Appends the separator of the position and an operand's text; answers whether the list is
+// complete.
+bool anadeConSeparador(char* texto, std::size_t capacidad, unsigned posicion, const char* operando) {
+    Anexo a(texto, capacidad);
+    a.anade(separador(posicion));
+    a.anade(operando);
+    return completa(posicion);
 }
 
 char mayuscula(char c) {
@@ -56,13 +81,16 @@ void TextoOperando::formaHex(uint32_t valor, char (&destino)[LONGITUD_HEX]) {
     char digitos[LONGITUD_HEX];
     escribeHex(valor, digitos);
     destino[0] = '\0';
-    if (valor < 16) anade(destino, LONGITUD_HEX, "0");
-    anade(destino, LONGITUD_HEX, digitos);
-    anade(destino, LONGITUD_HEX, "H");
+    Anexo a(destino, LONGITUD_HEX);
+    if (valor < 16) a.anade("0");
+    a.anade(digitos);
+    a.anade("H");
 }
 
 bool TextoOperando::fasePuerto(const char* fase) {
     if (fase == nullptr) return false;
+    // The interpreter sets the phase from these very constants.
+    if (fase == FASE_LECTURA_PUERTO || fase == FASE_ESCRITURA_PUERTO) return true;
     return igualesSinMayusculas(fase, FASE_LECTURA_PUERTO) ||
            igualesSinMayusculas(fase, FASE_ESCRITURA_PUERTO);
 }
@@ -70,16 +98,23 @@ bool TextoOperando::fasePuerto(const char* fase) {
 TextoOperando::Valores TextoOperando::valoresActuales() {
     const uint16_t ip = registroIP.valor();
     return {registroID.valor(), alu.valorOp2(),      registroRI.valor(),
-            memoria.octeto(ip), memoria.palabra(ip), fasePuerto(estado.fase())};
+            memoria.octeto(ip), memoria.palabra(ip), fasePuerto(estado.origenFase())};
+}
+
+const char* TextoOperando::nombreFijo(uint32_t codigo) {
+    if (codigo < CODIGOS_INDEXADOS) {
+        const int8_t i = registroDe[codigo];
+        if (i >= 0) return registros[static_cast<std::size_t>(i)].nombre;
+    }
+    return codigo == OPD_TEXTO_BX ? "[BX]" : nullptr;
 }
 
 void TextoOperando::operando(uint32_t codigo, const Valores& v, char (&destino)[LONGITUD_HEX]) {
     destino[0] = '\0';
-    for (const NombreOperando& r : registros)
-        if (r.codigo == codigo) {
-            anade(destino, LONGITUD_HEX, r.nombre);
-            return;
-        }
+    if (const char* nombre = nombreFijo(codigo)) {
+        Anexo(destino, LONGITUD_HEX).anade(nombre);
+        return;
+    }
     switch (codigo) {
     case OPD_ID_BAJO:
         formaHex(v.id & 0xFFu, destino);
@@ -95,9 +130,6 @@ void TextoOperando::operando(uint32_t codigo, const Valores& v, char (&destino)[
         break;
     case OPD_OP2_BAJO:
         formaHex(v.op2 & 0xFFu, destino);
-        break;
-    case OPD_TEXTO_BX:
-        anade(destino, LONGITUD_HEX, "[BX]");
         break;
     case OPD_TEXTO_RI:
         formaHex(v.puerto ? (v.ri & 0xFFu) : v.ri, destino);
@@ -117,21 +149,22 @@ bool TextoOperando::anadeOperando(char* texto, std::size_t capacidad, uint32_t c
                                   const Valores& valores) {
     char o[LONGITUD_HEX];
     operando(codigo, valores, o);
-    anade(texto, capacidad, separador(posicion));
-    anade(texto, capacidad, o);
-    return completa(posicion);
+    return anadeConSeparador(texto, capacidad, posicion, o);
 }
 
 bool TextoOperando::anadeOperando(char* texto, std::size_t capacidad, uint32_t codigo, unsigned posicion) {
+    // A register's name or [BX] reads nothing from the machine: most operands need no values.
+    if (const char* nombre = nombreFijo(codigo)) return anadeConSeparador(texto, capacidad, posicion, nombre);
     return anadeOperando(texto, capacidad, codigo, posicion, valoresActuales());
 }
 
 bool TextoOperando::anadeDestino(char* texto, std::size_t capacidad, uint32_t destino, unsigned posicion,
                                  bool palabra, bool alto) {
-    anade(texto, capacidad, separador(posicion));
+    Anexo a(texto, capacidad);
+    a.anade(separador(posicion));
     for (const NombreDestino& d : destinos)
         if (d.codigo == destino) {
-            anade(texto, capacidad, palabra ? d.palabra : (alto ? d.alto : d.bajo));
+            a.anade(palabra ? d.palabra : (alto ? d.alto : d.bajo));
             break;
         }
     return completa(posicion);

@@ -9,8 +9,10 @@
 // moment of the call; the text does not follow later changes. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class TextoOperando {
   public:
@@ -61,6 +63,9 @@ class TextoOperando {
     // holds LONGITUD_HEX bytes.
     static void operando(uint32_t operando, const Valores& valores, char (&destino)[LONGITUD_HEX]);
 
+    // The text of an operand that reads no value (a register's name, "[BX]"), or null.
+    static const char* nombreFijo(uint32_t operando);
+
     // The names the operand texts use, and the two port phases.
     struct NombreOperando {
         uint32_t codigo;
@@ -72,7 +77,11 @@ class TextoOperando {
         const char* alto;
         const char* bajo;
     };
-    static const NombreOperando registros[13];
+    static const std::span<const NombreOperando> registros;
+    // For every operand code below CODIGOS_INDEXADOS (every register's), the number of its row in
+    // `registros`, or -1.
+    static constexpr std::size_t CODIGOS_INDEXADOS = 64;
+    static const std::array<int8_t, CODIGOS_INDEXADOS> registroDe;
     static const NombreDestino destinos[5];
     static const char* const FASE_LECTURA_PUERTO;
     static const char* const FASE_ESCRITURA_PUERTO;

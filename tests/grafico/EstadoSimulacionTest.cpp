@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "grafico/EstadoSimulacion.h"
@@ -86,6 +87,24 @@ TEST(EstadoSimulacion, FaseGuardaCincuentaYNueveCaracteres) {
     fase[EstadoSimulacion::LONGITUD_FASE - 1] = '\0';
     EXPECT_EQ(std::strlen(estado.fase()), 59u);
     EXPECT_EQ(estado.fase(), fase);
+}
+
+// A phase set from a constant is read as its text, cut between two UTF-8 characters; what a
+// caller writes into the buffer after a read stays until the next phase is set.
+TEST(EstadoSimulacion, FaseFijadaSeLeeCortada) {
+    static const char larga[] = "Una fase larga, de cincuenta y ocho bytes antes de la ñ: ñ.";
+    estado.fijaFase(larga);
+    EXPECT_EQ(estado.origenFase(), larga);
+    const std::string leida = estado.fase();
+    EXPECT_EQ(leida, std::string(larga, 58)); // byte 58 starts the two-byte "ñ"
+    EXPECT_EQ(estado.origenFase(), estado.fase());
+
+    std::strcpy(estado.fase(), "Escrita a mano.");
+    EXPECT_STREQ(estado.fase(), "Escrita a mano.");
+    static const char corta[] = "Corta.";
+    estado.fijaFase(corta);
+    EXPECT_EQ(estado.origenFase(), corta);
+    EXPECT_STREQ(estado.fase(), "Corta.");
 }
 
 // The keyboard thread writes the requests and the speed while the main thread polls them.

@@ -83,6 +83,27 @@ TEST(Decodificador, PrimeraDecodificacionEsLaPrimeraFilaQueNombraElCodigo) {
     }
 }
 
+// The instruction text reaches the control lines without being upper-cased again, and is taken
+// from a table in a fixed-size move: every table text is upper case and zero-padded.
+TEST(Decodificador, TextosDeLasTablasEnMayusculasYRellenos) {
+    const auto comprueba = [](const char(&t)[Decodificador::LONGITUD_TEXTO]) {
+        const std::size_t n = ::strnlen(t, sizeof t);
+        ASSERT_LT(n, sizeof t);
+        for (std::size_t i = 0; i < sizeof t; ++i) {
+            if (i >= n) {
+                EXPECT_EQ(t[i], '\0') << t;
+            }
+            EXPECT_FALSE(t[i] >= 'a' && t[i] <= 'z') << t;
+        }
+    };
+    comprueba(Decodificador::DESCONOCIDO);
+    for (const Decodificador::FilaPrimera& f : Decodificador::primeraTabla)
+        comprueba(f.texto);
+    for (const auto tabla : {Decodificador::formasMemoria, Decodificador::formasRegistro})
+        for (const Decodificador::FilaSegunda& f : tabla)
+            comprueba(f.texto);
+}
+
 // The second decode's index answers, for every opcode and ModRM byte, the first row of its
 // form's table that names the even opcode with that reg field.
 TEST(Decodificador, SegundaDecodificacionEsLaPrimeraFilaQueNombraElCodigo) {

@@ -88,6 +88,23 @@ TEST(LineasControl, Mnemonico) {
     EXPECT_STREQ(l.mnemonico(), "CMP 1234H,1234H AND");
     l.copiaMnemonico("jnz");
     EXPECT_STREQ(l.mnemonico(), "JNZ");
+    // A cut never splits a character: the two-byte "é" that would straddle byte 19 goes whole.
+    l.copiaMnemonico("abcdefghijklmnopqr\u00e9s");
+    EXPECT_STREQ(l.mnemonico(), "ABCDEFGHIJKLMNOPQR");
+    l.copiaMnemonico(nullptr);
+    EXPECT_STREQ(l.mnemonico(), "");
+}
+
+// The CPU's text, upper case and zero-padded, moves whole; the last byte stays the terminator.
+TEST(LineasControl, TomaElTextoEntero) {
+    LineasControl l;
+    char texto[LineasControl::LONGITUD_MNEMONICO];
+    std::memset(texto, 'X', sizeof texto);
+    l.tomaMnemonico(texto);
+    EXPECT_EQ(std::strlen(l.mnemonico()), LineasControl::LONGITUD_MNEMONICO - 1);
+    const char corto[LineasControl::LONGITUD_MNEMONICO] = "INC CX";
+    l.tomaMnemonico(corto);
+    EXPECT_STREQ(l.mnemonico(), "INC CX");
 }
 
 // The recorder takes the set by value: a copy holds the lines and the text as they were.
