@@ -1,8 +1,8 @@
-// The pieces of the step after every micro-operation, each alone: the devices' line writers, one
-// count of the peripheral clock without a serial device, and in configurations 0 and 4 with the
-// serial link idle, the recorder's sample while it neither records nor shows a diagram, the bus
-// network's look-up of a transfer's row, the decode's instruction text at display level 4 and the
-// text's copy into the control lines.
+// The pieces of the step after every micro-operation, each alone: the devices' line writers in
+// each configuration (the registry's writer for the configuration's devices), one count of the peripheral
+// clock without a serial device, and in configurations 0 and 4 with the serial link idle, the recorder's
+// sample while it neither records nor shows a diagram, the bus network's look-up of a transfer's row, the
+// decode's instruction text at display level 4 and the text's copy into the control lines.
 #include <benchmark/benchmark.h>
 
 #include "cronogramas/Registrador.h"
@@ -17,11 +17,12 @@
 namespace {
 
 void BM_EscritoresDeLineas(benchmark::State& s) {
+    tablaElementos.cambiaConfiguracion(static_cast<int>(s.range(0)), 1);
     for (auto _ : s)
         enganchesMaquina.actualizaLineas();
     s.SetItemsProcessed(s.iterations());
 }
-BENCHMARK(BM_EscritoresDeLineas);
+BENCHMARK(BM_EscritoresDeLineas)->DenseRange(CONFIGURACION_0, CONFIGURACION_4);
 
 // Clock counts in fast mode, each with the step after a micro-operation.
 void mideCuentas(benchmark::State& s) {

@@ -22,11 +22,22 @@ class PintarVirtual {
     // since the run's every micro-operation lights and puts out several of them.
     static bool nivelSinAnimacion() { return estado.nivelActual() >= NIVEL_REGISTROS; }
 
-    // Used only by the screen-element table.
-    void fijaPresente(int valor) { presente_ = valor; }
+    // Used only by the screen-element table (and by tests). Every change of presence counts one
+    // more generation, so that what is kept from the devices' presence (the machine's line
+    // writers, the clock's serial link) knows, with one comparison, that it must be looked at
+    // again.
+    void fijaPresente(int valor) {
+        presente_ = valor;
+        ++generacionPresencia_;
+    }
     void fijaVisible(int valor) { visible_ = valor; }
+    // Starts at 1, so that 0 never names a generation. Main thread only.
+    static unsigned long long generacionPresencia() { return generacionPresencia_; }
 
   protected:
     int presente_ = 1;
     int visible_ = 1;
+
+  private:
+    static inline unsigned long long generacionPresencia_ = 1;
 };

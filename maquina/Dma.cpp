@@ -349,9 +349,7 @@ void Dma::cierra(ModoDma m) {
     }
 }
 
-void Dma::actualizaLineas() {
-    // Idle, the controller shows nothing (the first row of every mode is empty).
-    if (presente_ == 0 || paso_ == 0) return;
+void Dma::escribeLineasDelPaso() {
     const FilaLineasDma& f = lineas[modo()][paso_ < NUMERO_PASOS ? paso_ : 0];
     for (uint64_t b = f.pone; b != 0; b &= b - 1)
         lineasControl.pone(static_cast<unsigned>(std::countr_zero(b)));

@@ -17,6 +17,7 @@
 #include "grafico/RegB.h"
 #include "grafico/RegX.h"
 #include "maquina/DispositivoPuertos.h"
+#include "maquina/LineasControl.h"
 
 struct PlantillaDma {
     PlantillaCajaConEtiqueta caja;
@@ -88,7 +89,14 @@ class Dma : public CajaConEtiqueta, public DispositivoPuertos {
     void transfiere();
 
     // The DMA lines of the current step, while present.
-    void actualizaLineas();
+    void actualizaLineas() {
+        if (presente_ != 0) escribeLineas();
+    }
+    // The same, for the registry's writer of a configuration that has the controller. Idle, the
+    // controller shows nothing (the first row of every mode is empty).
+    void escribeLineas() {
+        if (paso_ != 0) escribeLineasDelPaso();
+    }
     // At the start of a run: the request arrows lit again while a request is up.
     void muestraLineas();
     // RESET, while present: registers, requests and start 0, repainted; the step stays.
@@ -107,6 +115,7 @@ class Dma : public CajaConEtiqueta, public DispositivoPuertos {
     int dreq() const { return dreq_; }
 
   private:
+    void escribeLineasDelPaso();
     void arranca();
     // One step: the clock count and its text, then what the step does.
     void ejecutaPaso(ModoDma m, int k);

@@ -63,7 +63,17 @@ struct EngancheDispositivo {
 // way together with whether either serial device is in the configuration (a serial device that is
 // not does nothing on the link).
 struct AtajosEnganches {
-    void (*actualizaLineas)() = nullptr;
+    // The writer of every device's lines for the devices in the configuration: a configuration's
+    // own set of devices has a writer that asks no device whether it is in; any other set gets
+    // one that asks each. It is chosen again (`eligeEscritor`) when a presence has changed since
+    // the generation it was chosen at. Kept apart from the registry, which nothing writes while
+    // the program runs.
+    struct EscritorElegido {
+        void (*escribe)() = nullptr;
+        unsigned long long generacion = 0;
+    };
+    EscritorElegido* escritor = nullptr;
+    void (*eligeEscritor)() = nullptr;
     void (*turnoEnlaceSerie)() = nullptr;
     // The serial port's and the serial printer's pictures, whose `presente` says whether they are
     // in the configuration; read inline on every clock count.
@@ -105,11 +115,13 @@ class EnganchesMaquina {
         resume();
     }
 
-    // Every device's lines, in the order of the places: only the devices that write lines are
-    // walked, from a list kept as the places are filled.
+    // Every device's lines, in the order of the places: the registry's writer for the devices in
+    // the configuration; with stand-ins at some place, the devices that write lines walked, from
+    // a list kept as the places are filled.
     void actualizaLineas() const {
-        if (atajos_.actualizaLineas != nullptr) {
-            atajos_.actualizaLineas();
+        if (AtajosEnganches::EscritorElegido* e = atajos_.escritor; e != nullptr) {
+            if (e->generacion != PintarVirtual::generacionPresencia()) atajos_.eligeEscritor();
+            e->escribe();
             return;
         }
         for (int i = 0; i < nEscritores_; ++i)

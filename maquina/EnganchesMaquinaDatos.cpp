@@ -123,6 +123,97 @@ template <std::size_t... I> void lineasEnOrden(std::index_sequence<I...>) {
     (lineasDe<I>(), ...);
 }
 
+// Every device's lines, each device asking whether it is in the configuration.
+void lineasPreguntando() {
+    lineasEnOrden(std::make_index_sequence<NUMERO_PUESTOS>{});
+}
+
+constexpr unsigned en(PuestoDispositivo p) {
+    return 1u << p;
+}
+
+// The F10 button, the interrupt controller and the timer write their lines whatever their
+// presence; their three requests share byte 3, so the button's place writes them in one write.
+constexpr unsigned SIEMPRE = en(PUESTO_F10) | en(PUESTO_PIC) | en(PUESTO_TIMER);
+void lineasDeInterrupcion() {
+    static_assert(LINEA_INT0 / 8 == LINEA_INT / 8 && LINEA_INT1 / 8 == LINEA_INT / 8);
+    using L = LineasControl;
+    lineasControl.fijaOcteto(LINEA_INT / 8, L::bitDe(LINEA_INT0) | L::bitDe(LINEA_INT) | L::bitDe(LINEA_INT1),
+                             L::bitDeNivel(LINEA_INT0, botonF10.pulsado()) |
+                                 L::bitDeNivel(LINEA_INT, pic.intr()) |
+                                 L::bitDeNivel(LINEA_INT1, timer.salida()));
+}
+
+using EscritorLineas = void (*)();
+
+// Each place's lines for a device known to be in the configuration.
+constexpr EscritorLineas escritoresPresentes[NUMERO_PUESTOS] = {
+    lineasDeInterrupcion,
+    nullptr, // pic: with the F10 button
+    nullptr, // timer: with the F10 button
+    [] { leds.escribeLineas(); },
+    [] { mswitchs.escribeLineas(); },
+    [] { pio.escribeLineas(); },
+    [] { impParal.escribeLineas(); },
+    [] { hand.escribeLineas(); },
+    [] { dma.escribeLineas(); },
+    [] { usart.escribeLineas(); },
+    [] { impSerie.escribeLineas(); },
+};
+
+template <unsigned Presentes, std::size_t I> void lineasPresentesDe() {
+    constexpr auto escribe = escritoresPresentes[I];
+    if constexpr (escribe != nullptr && (((Presentes | SIEMPRE) >> I) & 1) != 0) escribe();
+}
+
+template <unsigned Presentes, std::size_t... I> void lineasPresentes(std::index_sequence<I...>) {
+    (lineasPresentesDe<Presentes, I>(), ...);
+}
+
+// The lines of the devices in `Presentes`, in the order of the places, none asking its presence.
+template <unsigned Presentes> void lineasDeConjunto() {
+    lineasPresentes<Presentes>(std::make_index_sequence<NUMERO_PUESTOS>{});
+}
+
+// The devices that each configuration has besides those three, as the screen-element table puts
+// them in, and their writer.
+constexpr unsigned EN_0 = en(PUESTO_LEDS) | en(PUESTO_MSWITCHS) | en(PUESTO_PIO);
+constexpr unsigned EN_1 = en(PUESTO_PIO) | en(PUESTO_IMP_PARAL);
+constexpr unsigned EN_2 = en(PUESTO_IMP_PARAL) | en(PUESTO_HAND);
+constexpr unsigned EN_3 = en(PUESTO_IMP_PARAL) | en(PUESTO_HAND) | en(PUESTO_DMA);
+constexpr unsigned EN_4 = en(PUESTO_USART) | en(PUESTO_IMP_SERIE);
+constexpr struct {
+    unsigned presentes;
+    EscritorLineas escribe;
+} escritoresDeConfiguracion[] = {
+    {EN_0, lineasDeConjunto<EN_0>}, {EN_1, lineasDeConjunto<EN_1>}, {EN_2, lineasDeConjunto<EN_2>},
+    {EN_3, lineasDeConjunto<EN_3>}, {EN_4, lineasDeConjunto<EN_4>},
+};
+
+// The devices in the configuration, one bit (1 << place) each, of those that ask their presence.
+unsigned presentes() {
+    const struct {
+        PuestoDispositivo puesto;
+        const PintarVirtual& dispositivo;
+    } dispositivos[] = {
+        {PUESTO_LEDS, leds}, {PUESTO_MSWITCHS, mswitchs}, {PUESTO_PIO, pio},     {PUESTO_IMP_PARAL, impParal},
+        {PUESTO_HAND, hand}, {PUESTO_DMA, dma},           {PUESTO_USART, usart}, {PUESTO_IMP_SERIE, impSerie},
+    };
+    unsigned bits = 0;
+    for (const auto& f : dispositivos)
+        if (f.dispositivo.presente() != 0) bits |= en(f.puesto);
+    return bits;
+}
+
+constinit AtajosEnganches::EscritorElegido escritorElegido;
+
+void eligeEscritor() {
+    escritorElegido = {lineasPreguntando, PintarVirtual::generacionPresencia()};
+    const unsigned p = presentes();
+    for (const auto& c : escritoresDeConfiguracion)
+        if (c.presentes == p) escritorElegido.escribe = c.escribe;
+}
+
 template <PuestoDispositivo Emisor, PuestoDispositivo Receptor> void turnoDe() {
     constexpr auto transmite = filas[Emisor].transmiteBit;
     constexpr auto recibe = filas[Receptor].recibeBit;
@@ -133,7 +224,8 @@ template <PuestoDispositivo Emisor, PuestoDispositivo Receptor> void turnoDe() {
 }
 
 constexpr AtajosEnganches atajos{
-    .actualizaLineas = [] { lineasEnOrden(std::make_index_sequence<NUMERO_PUESTOS>{}); },
+    .escritor = &escritorElegido,
+    .eligeEscritor = eligeEscritor,
     .turnoEnlaceSerie =
         [] {
             turnoDe<PUESTO_USART, PUESTO_IMP_SERIE>();

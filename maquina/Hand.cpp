@@ -111,12 +111,6 @@ void Hand::retiraPeticion() {
     peticion_ = 0;
 }
 
-void Hand::actualizaLineas() {
-    if (presente_ == 0) return;
-    lineasControl.fija(LINEA_INT2, peticion_);
-    lineasControl.octeto(LINEA_OCTETO5 / 8).fija(dato_.valor());
-}
-
 void Hand::muestraLineas() {
     // In configuration 3 the DMA controller shows the request; the INTR arrow is the interrupt
     // controller's.

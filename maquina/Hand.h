@@ -14,6 +14,7 @@
 #include "grafico/CajaConEtiqueta.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
+#include "maquina/LineasControl.h"
 
 struct PlantillaHand {
     PlantillaCajaConEtiqueta caja;
@@ -44,8 +45,16 @@ class Hand : public CajaConEtiqueta, public DispositivoPuertos {
     // The printer before (1) and after (0) a print slot: the BUSY bit follows, and when ready an
     // enabled request rises again.
     void notificaOcupado(int ocupado);
-    // INT2 (38, the DMA request in configuration 3) and the printer data bus (byte 5).
-    void actualizaLineas();
+    // INT2 (38, the DMA request in configuration 3) and the printer data bus (byte 5), while
+    // present.
+    void actualizaLineas() {
+        if (presente_ != 0) escribeLineas();
+    }
+    // The same writes, for the registry's writer of a configuration that has the port.
+    void escribeLineas() {
+        lineasControl.fija(LINEA_INT2, peticion_);
+        lineasControl.octeto(LINEA_OCTETO5 / 8).fija(dato_.valor());
+    }
     // At the start of a run, in configuration 2: the request's arrows lit again while it is up.
     void muestraLineas();
     // RESET, while present: both registers 0, the request down and its path put out; repainted.

@@ -62,15 +62,6 @@ void Imp_paral::avanza() {
     if (conPuertoHand()) hand.notificaOcupado(0);
 }
 
-void Imp_paral::actualizaLineas() {
-    if (presente_ == 0) return;
-    lineasControl.fija(LINEA_STB, pulsoStb_);
-    lineasControl.fija(LINEA_BUSY, pulsoBusy_);
-    // A BUSY pulse shows for one period.
-    if (pulsoBusy_ == 1 && cuentaBusy_ == 1) pulsoBusy_ = cuentaBusy_ = 0;
-    lineasControl.fija(LINEA_BUS_PERIF, pulsoBus_);
-}
-
 void Imp_paral::muestraLineas() {
     if (presente_ == 0 || visible_ == 0) return;
     if (pendientes_.estaLleno()) {

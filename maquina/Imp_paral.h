@@ -9,6 +9,7 @@
 #pragma once
 
 #include "maquina/Impresora.h"
+#include "maquina/LineasControl.h"
 
 class Imp_paral : public Impresora {
   public:
@@ -21,7 +22,20 @@ class Imp_paral : public Impresora {
     // slot, the oldest character printed.
     void avanza();
     // STB (36), BUSY (37) and the printer bus (58), while present.
-    void actualizaLineas() override;
+    void actualizaLineas() override {
+        if (presente_ != 0) escribeLineas();
+    }
+    // The same writes, for the registry's writer of a configuration that has the printer.
+    void escribeLineas() {
+        static_assert(LINEA_STB / 8 == LINEA_BUSY / 8);
+        lineasControl.fijaOcteto(LINEA_STB / 8,
+                                 LineasControl::bitDe(LINEA_STB) | LineasControl::bitDe(LINEA_BUSY),
+                                 LineasControl::bitDeNivel(LINEA_STB, pulsoStb_) |
+                                     LineasControl::bitDeNivel(LINEA_BUSY, pulsoBusy_));
+        // A BUSY pulse shows for one period.
+        if (pulsoBusy_ == 1 && cuentaBusy_ == 1) pulsoBusy_ = cuentaBusy_ = 0;
+        lineasControl.fija(LINEA_BUS_PERIF, pulsoBus_);
+    }
     // BUSY's arrow lit again while BUSY is up; a full ring shows a BUSY pulse.
     void muestraLineas() override;
     // RESET, while present: the ring emptied, the pulses 0, BUSY down.

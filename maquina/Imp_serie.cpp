@@ -5,13 +5,6 @@
 #include "maquina/AnimacionForzada.h"
 #include "maquina/LineasControl.h"
 
-namespace {
-
-// Line 41 (bit 1 of byte 5): what the printer sends, the port's RxD.
-constexpr unsigned LINEA_RXD_PUERTO = LINEA_OCTETO5 + 1;
-
-} // namespace
-
 void Imp_serie::fijaDtr(int dtr) {
     dtr_ = dtr;
     AnimacionForzada forzada;
@@ -110,13 +103,6 @@ int Imp_serie::fijaVelocidad(int valor) {
         return 0;
     }
     return 1;
-}
-
-void Imp_serie::actualizaLineas() {
-    if (presente_ == 0) return;
-    lineasControl.fija(LINEA_CS3, dtr_);
-    lineasControl.fija(LINEA_RXD_PUERTO, txd_);
-    estado.turnoImpresora() = 1;
 }
 
 void Imp_serie::muestraLineas() {

@@ -10,10 +10,13 @@
 
 #include "grafico/EstadoSimulacion.h"
 #include "maquina/Impresora.h"
+#include "maquina/LineasControl.h"
 #include "maquina/ReposoSerie.h"
 
 class Imp_serie : public Impresora {
   public:
+    // Line 41 (bit 1 of byte 5): what the printer sends, the port's RxD.
+    static constexpr unsigned LINEA_RXD_PUERTO = LINEA_OCTETO5 + 1;
     static constexpr int PROTOCOLO_DTR = 0;
     static constexpr int PROTOCOLO_XON_XOFF = 1;
     static constexpr uint8_t XON = 0x11;
@@ -63,7 +66,15 @@ class Imp_serie : public Impresora {
     // any other value answers 1 and changes nothing. Kept in every configuration.
     int fijaVelocidad(int valor);
     // DSR-DTR (35) and the port's RxD (41), while present; then the printer's turn comes back.
-    void actualizaLineas() override;
+    void actualizaLineas() override {
+        if (presente_ != 0) escribeLineas();
+    }
+    // The same, for the registry's writer of a configuration that has the printer.
+    void escribeLineas() {
+        lineasControl.fija(LINEA_CS3, dtr_);
+        lineasControl.fija(LINEA_RXD_PUERTO, txd_);
+        estado.turnoImpresora() = 1;
+    }
     // At the start of a run, in DTR mode with room in the ring, DTR rises (on either screen);
     // its arrow lights where it is visible.
     void muestraLineas() override;

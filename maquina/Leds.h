@@ -33,8 +33,10 @@ class Leds : public Caja {
     void fija(uint8_t octeto);
     // Byte 6 of the control lines = the LEDs, while present.
     void actualizaLineas() {
-        if (presente_ != 0) lineasControl.octeto(LINEA_OCTETO6 / 8).fija(bits_.valor());
+        if (presente_ != 0) escribeLineas();
     }
+    // The same write, for the registry's writer of a configuration that has the LEDs.
+    void escribeLineas() { lineasControl.octeto(LINEA_OCTETO6 / 8).fija(bits_.valor()); }
     // RESET: all off while present, then repainted.
     void reinicia();
 

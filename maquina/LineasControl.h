@@ -89,6 +89,18 @@ class LineasControl {
         o.fija(valor != 0 ? (static_cast<unsigned>(o.valor()) | bit)
                           : (static_cast<unsigned>(o.valor()) & ~bit));
     }
+    // Several lines of one byte in one write: for a writer whose lines share byte i, `bits` (its
+    // lines set, from `bitDeNivel`) replaces the lines in `mascara`; the byte's other lines stay.
+    void fijaOcteto(unsigned i, unsigned mascara, unsigned bits) {
+        Octeto& o = octeto(i);
+        o.fija((static_cast<unsigned>(o.valor()) & ~mascara) | bits);
+    }
+    // Line n's bit within its byte at `nivel`, which is 0 or 1 (the devices' line fields hold
+    // nothing else).
+    static constexpr unsigned bitDeNivel(unsigned n, int nivel) {
+        return static_cast<unsigned>(nivel) << (n % 8);
+    }
+    static constexpr unsigned bitDe(unsigned n) { return 1u << (n % 8); }
 
     // One byte of lines, for whole-byte writes and reads (0 and 1 address, 2 data, 5, 6 and 7);
     // the index wraps modulo 8.

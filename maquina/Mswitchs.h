@@ -57,8 +57,10 @@ class Mswitchs : public Caja {
     void pintaInterruptor(int n);
     // Byte 5 of the control lines = the switches, while present.
     void actualizaLineas() {
-        if (presente_ != 0) lineasControl.octeto(LINEA_OCTETO5 / 8).fija(bits_.valor());
+        if (presente_ != 0) escribeLineas();
     }
+    // The same write, for the registry's writer of a configuration that has the switches.
+    void escribeLineas() { lineasControl.octeto(LINEA_OCTETO5 / 8).fija(bits_.valor()); }
     // RESET: all switches to 0 while present, then repainted.
     void reinicia();
 

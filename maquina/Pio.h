@@ -53,12 +53,14 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     // While present: in configuration 1 byte 5 of the lines = port B's outputs; in
     // configuration 0 the LED-bus and switch-bus lines = their pulses.
     void actualizaLineas() {
-        if (presente_ == 0) return;
+        if (presente_ != 0) escribeLineas();
+    }
+    // The same writes, for the registry's writer of a configuration that has the port.
+    void escribeLineas() {
         if (estado.configuracion() == CONFIGURACION_0) {
             // Lines 58 and 59 share byte 7: one write of the byte, from the bits kept with the
             // pulses.
-            Octeto& o = lineasControl.octeto(LINEA_BUS_LEDS / 8);
-            o.fija((static_cast<unsigned>(o.valor()) & ~(BIT_BUS_A | BIT_BUS_B)) | bitsPulsos_);
+            lineasControl.fijaOcteto(LINEA_BUS_LEDS / 8, BIT_BUS_A | BIT_BUS_B, bitsPulsos_);
         } else if (estado.configuracion() == CONFIGURACION_1) {
             lineasControl.octeto(LINEA_OCTETO5 / 8).fija(salidasB());
         }

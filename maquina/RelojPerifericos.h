@@ -21,25 +21,20 @@ class RelojPerifericos {
     RelojPerifericos(const RelojPerifericos&) = delete;
     RelojPerifericos& operator=(const RelojPerifericos&) = delete;
 
-    // One clock count: unless an animation runs, the count and a turn of the serial link; at a
-    // period boundary the devices' period steps; then the level. Inline: the run makes some forty
-    // counts an instruction, and a count without a serial device, or with the link at rest
-    // (ReposoSerie), is a few additions.
+    // One clock count: unless an animation runs, the count and a turn of the serial link, and at
+    // a period boundary the devices' period steps; then the display level the level is read at.
+    // Inline: the run makes some forty counts an instruction, and a count without a serial
+    // device, or with the link at rest (ReposoSerie), is a few additions.
     void avanza() {
         ++avances_;
+        // The count only moves here, so the boundary (the fixed count of a period, whatever
+        // `periodo` holds) is only reached here.
         if (estado.animacionEnCurso() == 0) {
             ++cuenta_;
             if (enganchesMaquina.hayEnlaceSerie() && !reposoSerie.saltaCuenta()) turnoSerieDiferido();
+            if (cuenta_ == CUENTAS_PERIODO) finPeriodo();
         }
-        // The boundary is the fixed count of a period, whatever `periodo` holds.
-        if (cuenta_ == CUENTAS_PERIODO) finPeriodo();
-        calculaNivel();
-    }
-    // The level from the count: high for counts up to half the period (the animated period in
-    // display levels 0 to 2), low after.
-    void calculaNivel() {
-        const int limite = estado.nivelActual() > NIVEL_LINEAS ? CUENTAS_PERIODO / 2 : PERIODO_ANIMADO / 2;
-        nivel_ = cuenta_ <= limite ? 1 : 0;
+        nivelPantalla_ = estado.nivelActual();
     }
     // After every micro-operation, before the devices write their lines: one more serial-link
     // turn in display levels 0 to 2, then control line LINEA_CLK from the level.
@@ -47,10 +42,7 @@ class RelojPerifericos {
         if (estado.nivelActual() <= NIVEL_LINEAS && enganchesMaquina.hayEnlaceSerie() &&
             !reposoSerie.saltaCuenta())
             turnoSerie();
-        if (nivel_ == 1)
-            lineasControl.pone(LINEA_CLK);
-        else
-            lineasControl.quita(LINEA_CLK);
+        lineasControl.fija(LINEA_CLK, nivel());
     }
 
     // The cycle-step flag of `estado`, after one clock count: every read and every write of the
@@ -66,7 +58,13 @@ class RelojPerifericos {
     int periodo() const { return CUENTAS_PERIODO; }
     int cuenta() const { return cuenta_; }
     int periodoAnimado() const { return PERIODO_ANIMADO; }
-    int nivel() const { return nivel_; }
+    // The level from the count and the display level at the last count: high for counts up to
+    // half the period (the animated period in display levels 0 to 2), low after. Worked out when
+    // read, so that a count only keeps the display level.
+    int nivel() const {
+        const int limite = nivelPantalla_ > NIVEL_LINEAS ? CUENTAS_PERIODO / 2 : PERIODO_ANIMADO / 2;
+        return cuenta_ <= limite ? 1 : 0;
+    }
 
   private:
     // One turn each way: serial port to serial printer, serial printer to serial port; the second
@@ -78,7 +76,8 @@ class RelojPerifericos {
 
     long long avances_ = 0;
     int cuenta_ = 0;
-    int nivel_ = 1;
+    // The display level at the last count (before the first, one at which the level is high).
+    int nivelPantalla_ = NIVEL_NINGUNO;
 };
 
 extern RelojPerifericos relojPerifericos;

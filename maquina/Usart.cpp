@@ -7,13 +7,6 @@
 #include "maquina/LineasControl.h"
 #include "maquina/Pic.h"
 
-namespace {
-
-// Line 40 (bit 0 of byte 5): the port's TxD.
-constexpr unsigned LINEA_TXD = LINEA_OCTETO5;
-
-} // namespace
-
 uint8_t Usart::registroEstado() const {
     uint8_t v = 0;
     if (transmisorVacio_ != 0) v |= 0x01;
@@ -183,15 +176,6 @@ void Usart::recibeBitDeCaracter(int nivel) {
     datoDisponible_ = 1;
     datoRecibido_ = din_.valor();
     if ((ctrl_.valor() & BIT_INT_RX) != 0) levantaRx();
-}
-
-void Usart::actualizaLineas() {
-    if (presente_ == 0) return;
-    lineasControl.fija(LINEA_STB, rts_);
-    lineasControl.fija(LINEA_TXD, txd_);
-    lineasControl.fija(LINEA_INT3, peticionTx_);
-    lineasControl.fija(LINEA_INT2, peticionRx_);
-    estado.turnoUsart() = 1;
 }
 
 void Usart::muestraLineas() {

@@ -15,6 +15,7 @@
 #include "grafico/EstadoSimulacion.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
+#include "maquina/LineasControl.h"
 #include "maquina/ReposoSerie.h"
 
 struct PlantillaUsart {
@@ -25,6 +26,9 @@ struct PlantillaUsart {
 
 class Usart : public CajaConEtiqueta, public DispositivoPuertos {
   public:
+    // Line 40 (bit 0 of byte 5): the port's TxD.
+    static constexpr unsigned LINEA_TXD = LINEA_OCTETO5;
+
     // Bits of the control register.
     static constexpr uint8_t BIT_ERROR_PARADA = 0x01;
     static constexpr uint8_t BIT_RAPIDO = 0x02;
@@ -91,7 +95,22 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
     }
     // RTS-CTS (36), TxD (40), the transmitter's INT3 (39) and the receiver's INT2 (38), while
     // present; then the port's turn comes back.
-    void actualizaLineas();
+    void actualizaLineas() {
+        if (presente_ != 0) escribeLineas();
+    }
+    // The same, for the registry's writer of a configuration that has the port: RTS and the two
+    // requests share byte 4, one write.
+    void escribeLineas() {
+        static_assert(LINEA_STB / 8 == LINEA_INT3 / 8 && LINEA_INT2 / 8 == LINEA_INT3 / 8);
+        lineasControl.fijaOcteto(LINEA_STB / 8,
+                                 LineasControl::bitDe(LINEA_STB) | LineasControl::bitDe(LINEA_INT3) |
+                                     LineasControl::bitDe(LINEA_INT2),
+                                 LineasControl::bitDeNivel(LINEA_STB, rts_) |
+                                     LineasControl::bitDeNivel(LINEA_INT3, peticionTx_) |
+                                     LineasControl::bitDeNivel(LINEA_INT2, peticionRx_));
+        lineasControl.fija(LINEA_TXD, txd_);
+        estado.turnoUsart() = 1;
+    }
     // At the start of a run: the request and RTS arrows lit again from the port's state.
     void muestraLineas();
     // A character is still going out; never while absent.

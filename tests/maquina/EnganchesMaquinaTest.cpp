@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "apoyo/BancoPerifericos.h"
 #include "apoyo/DispositivosReiniciados.h"
 #include "grafico/EstadoSimulacion.h"
 #include "maquina/EnganchesMaquina.h"
+#include "maquina/F10.h"
 #include "maquina/Imp_serie.h"
 #include "maquina/Pic.h"
 #include "maquina/Pio.h"
@@ -116,7 +118,9 @@ TEST(EnganchesMaquina, ElEnlaceSerieGiraEnCadaCuentaEnCuantoHayUnDispositivoSeri
 }
 
 // The registry as built writes the lines and turns the link through direct calls: the same as
-// walking its rows in the order of the places.
+// walking its rows in the order of the places, each device asking its presence. Its writer is
+// chosen for the devices in the configuration, so it must follow every change of presence: each
+// configuration, a set of devices no configuration has, and a device dropped after a write.
 TEST(EnganchesMaquina, ElRegistroLlamaDirectamenteLoQueRecorreriaSuTabla) {
     auto recorre = [] {
         for (int p = 0; p < NUMERO_PUESTOS; ++p)
@@ -126,18 +130,41 @@ TEST(EnganchesMaquina, ElRegistroLlamaDirectamenteLoQueRecorreriaSuTabla) {
         for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
             lineasControl.octeto(i).fija(valor);
     };
-    for (unsigned valor : {0x00u, 0xFFu, 0x5Au}) {
-        desde(valor);
-        enganchesMaquina.actualizaLineas();
-        unsigned directas[LineasControl::NUMERO_OCTETOS];
-        for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
-            directas[i] = lineasControl.octeto(i).valor();
-        desde(valor);
-        recorre();
-        for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
-            EXPECT_EQ(directas[i], lineasControl.octeto(i).valor()) << valor << " octeto " << i;
+    auto comparaEscritores = [&](const char* caso) {
+        for (unsigned valor : {0x00u, 0xFFu, 0x5Au}) {
+            desde(valor);
+            enganchesMaquina.actualizaLineas();
+            unsigned directas[LineasControl::NUMERO_OCTETOS];
+            for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
+                directas[i] = lineasControl.octeto(i).valor();
+            desde(valor);
+            recorre();
+            for (unsigned i = 0; i < LineasControl::NUMERO_OCTETOS; ++i)
+                EXPECT_EQ(directas[i], lineasControl.octeto(i).valor())
+                    << caso << " " << valor << " octeto " << i;
+        }
+    };
+    // Lines that are not all 0: the F10 request, the timer's output, the switches and the LEDs.
+    estado.modoActual() = NIVEL_NINGUNO;
+    botonF10.pulsa();
+    timer.escribePuerto(0x11, 0x01);
+    timer.avanza();
+    mswitchs.fija(0xA5);
+    leds.fija(0x3C);
+    ASSERT_EQ(timer.salida(), 1);
+    const char* const nombres[] = {"configuración 0", "configuración 1", "configuración 2", "configuración 3",
+                                   "configuración 4"};
+    for (int c = CONFIGURACION_0; c <= CONFIGURACION_4; ++c) {
+        perifericos::configura(c);
+        comparaEscritores(nombres[c]);
     }
+    perifericos::configura(CONFIGURACION_0);
+    usart.fijaPresente(1);
+    comparaEscritores("configuración 0 con el puerto serie");
+    leds.fijaPresente(0);
+    comparaEscritores("configuración 0 con el puerto serie y sin los LED");
     // The link turns only while a serial device is in the configuration.
+    impSerie.fijaPresente(1);
     EXPECT_TRUE(enganchesMaquina.hayEnlaceSerie());
     usart.fijaPresente(0);
     EXPECT_TRUE(enganchesMaquina.hayEnlaceSerie());

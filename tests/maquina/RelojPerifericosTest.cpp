@@ -23,3 +23,35 @@ TEST(RelojPerifericos, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
     estado.aplicaModo();
     EXPECT_EQ(relojPerifericos.avances(), antes + 3);
 }
+
+// The level follows the count and the display level of the last call of `avanza`, counted or
+// not (an animation stops the count, not the reading of the display level); a display level
+// changed since, with no call, changes nothing until the next.
+TEST(RelojPerifericos, ElNivelEsElDeLaPantallaEnLaUltimaLlamada) {
+    estado.animacionEnCurso() = 0;
+    estado.modoActual() = NIVEL_NINGUNO;
+    const struct {
+        int llamadas;
+        int nivelPantalla;
+        int animacion;
+        int nivel;
+    } pasos[] = {
+        {3, NIVEL_NINGUNO, 0, 1},   // count 3: high up to 4
+        {0, NIVEL_COMPLETO, 0, 1},  // no call: still read at level 4
+        {1, NIVEL_COMPLETO, 0, 0},  // count 4: high only up to 2
+        {0, NIVEL_NINGUNO, 0, 0},   // no call: still read at level 0
+        {1, NIVEL_NINGUNO, 1, 1},   // no count, but level 4 read: count 4 is high
+        {1, NIVEL_COMPLETO, 1, 0},  // the same count read at level 0
+        {1, NIVEL_REGISTROS, 0, 0}, // count 5
+        {3, NIVEL_REGISTROS, 0, 1}, // counts 6, 7 and the boundary: count 0
+    };
+    for (const auto& p : pasos) {
+        estado.modoActual() = p.nivelPantalla;
+        estado.animacionEnCurso() = p.animacion;
+        for (int i = 0; i < p.llamadas; ++i)
+            relojPerifericos.avanza();
+        EXPECT_EQ(relojPerifericos.nivel(), p.nivel) << "cuenta " << relojPerifericos.cuenta();
+    }
+    EXPECT_EQ(relojPerifericos.cuenta(), 0);
+    estado.animacionEnCurso() = 0;
+}
