@@ -25,12 +25,14 @@ Mnemonico busca(std::span<const Decodificador::FilaSegunda> tabla, const std::ar
     return {tabla[static_cast<std::size_t>(i)].texto, true, false};
 }
 
-// Equal texts; the loop ends at the first difference, so `texto` may be of any length.
-constexpr bool igualA(const char* texto, const char* constante) {
-    std::size_t i = 0;
-    for (; constante[i] != '\0'; ++i)
+// Equal texts; the loop ends at the first difference, so `texto` may be of any length. Over a
+// constant of known size it unrolls into a few byte compares.
+template <std::size_t N> constexpr bool igualA(const char* texto, const char (&constante)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
         if (texto[i] != constante[i]) return false;
-    return texto[i] == '\0';
+        if (constante[i] == '\0') return true;
+    }
+    return false;
 }
 
 } // namespace

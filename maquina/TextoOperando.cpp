@@ -1,5 +1,6 @@
 #include "maquina/TextoOperando.h"
 
+#include <bit>
 #include <cstring>
 
 #include "grafico/EstadoSimulacion.h"
@@ -11,31 +12,58 @@
 
 namespace {
 
+// The length of the text at `texto`, at most `ultimo`: eight bytes at a time while they fit (a
+// zero byte shows in the usual borrow test; the lowest one flagged is the first), then byte by
+// byte.
+std::size_t longitudHasta(const char* texto, std::size_t ultimo) {
+    constexpr uint64_t UNOS = 0x0101010101010101u;
+    constexpr uint64_t ALTOS = 0x8080808080808080u;
+    std::size_t n = 0;
+    for (; n + sizeof(uint64_t) <= ultimo; n += sizeof(uint64_t)) {
+        uint64_t w;
+        std::memcpy(&w, texto + n, sizeof w);
+        const uint64_t ceros = (w - UNOS) & ~w & ALTOS;
+        if (ceros == 0) continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return n + static_cast<std::size_t>(std::countr_zero(ceros)) / 8;
+        else
+            return n + static_cast<std::size_t>(std::countl_zero(ceros)) / 8;
+    }
+    while (n < ultimo && texto[n] != '\0')
+        ++n;
+    return n;
+}
+
 // A text being appended to, in a buffer of `capacidad` bytes: its length is measured once and
 // every append goes on from there, as much as fits, always terminated. A buffer found without a
-// terminator is cut to its last byte first.
+// terminator is cut to its last byte first. The position is kept in a local by each append, as
+// the byte stores could otherwise alias it.
 class Anexo {
   public:
-    Anexo(char* texto, std::size_t capacidad) : texto_(texto), capacidad_(texto == nullptr ? 0 : capacidad) {
-        while (n_ + 1 < capacidad_ && texto_[n_] != '\0')
-            ++n_;
+    Anexo(char* texto, std::size_t capacidad)
+        : texto_(texto), ultimo_(texto == nullptr || capacidad == 0 ? 0 : capacidad - 1) {
+        n_ = texto == nullptr ? 0 : longitudHasta(texto, ultimo_);
     }
     void anade(char c) {
-        if (c == '\0' || n_ + 1 >= capacidad_) return;
+        if (c == '\0' || n_ >= ultimo_) return;
         texto_[n_++] = c;
         texto_[n_] = '\0';
     }
     void anade(const char* s) {
-        if (capacidad_ == 0) return;
-        while (*s != '\0' && n_ + 1 < capacidad_)
-            texto_[n_++] = *s++;
-        texto_[n_] = '\0';
+        if (texto_ == nullptr) return;
+        char* const t = texto_;
+        const std::size_t ultimo = ultimo_;
+        std::size_t n = n_;
+        while (n < ultimo && *s != '\0')
+            t[n++] = *s++;
+        t[n] = '\0';
+        n_ = n;
     }
 
   private:
     char* texto_;
-    std::size_t capacidad_;
-    std::size_t n_ = 0;
+    std::size_t ultimo_; // the terminator's last place
+    std::size_t n_;
 };
 
 // The separator before an operand by its position, or 0 for none.

@@ -190,6 +190,21 @@ TEST(TextoOperando, LimiteDelBuffer) {
     EXPECT_EQ(t[LONGITUD], '#');
 }
 
+// The append finds the end of the text at every length, whatever follows its terminator (bytes
+// below and above 80h, which a word-wide scan must not take for the end).
+TEST(TextoOperando, AnadeTrasTextosDeCadaLongitud) {
+    for (std::size_t n = 0; n < LONGITUD; ++n)
+        for (const char relleno : {'\x01', '\x80', '\xFF', 'Z'}) {
+            SCOPED_TRACE(testing::Message() << n << " " << static_cast<int>(relleno));
+            char t[LONGITUD];
+            std::memset(t, relleno, sizeof t);
+            std::memset(t, 'A', n);
+            t[n] = '\0';
+            TextoOperando::anadeOperando(t, LONGITUD, OPD_AX, TextoOperando::SEGUNDO, valores);
+            EXPECT_EQ(std::string(t), (std::string(n, 'A') + ",AX").substr(0, LONGITUD - 1));
+        }
+}
+
 // The convenience forms read the machine at the call: id, Op2, ri, the memory at IP (the word's
 // high byte at 0000h when IP is FFFFh), the phase, operandoPalabra and byteAlto.
 TEST(TextoOperandoMaquina, LeeLosValoresDelMomento) {
