@@ -1,5 +1,7 @@
 // Speed of the kit's drawing: a full-page bar, a patterned bar (filled eight pixels at a time), a
-// line of text, a junction-sized image save and restore. And the idle notices that the headless
+// line of text and its conversion to Latin-1 (one converter kept per thread), a bus-shaped polygon
+// (its vertical stretches filled once per band of rows, its straight outline as runs of pixels),
+// a junction-sized image save and restore. And the idle notices that the headless
 // script's waits sleep on: a notice with nobody waiting, and a turn handed to a sleeping thread
 // and back (what a script's "inactivo" costs once the program idles; with polling it would be a
 // millisecond).
@@ -7,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -57,6 +60,24 @@ void BM_LineaDeTexto(benchmark::State& estado) {
         bgi::outtextxy(10, 200, linea);
 }
 BENCHMARK(BM_LineaDeTexto)->Arg(5)->Arg(6);
+
+void BM_ConvierteALatin1(benchmark::State& estado) {
+    for (auto _ : estado)
+        std::free(bgi::convierteALatin1("Dirección de la siguiente instrucción"));
+}
+BENCHMARK(BM_ConvierteALatin1);
+
+// A bus's band as the machine draws it: black inside, red outline, down 270 rows from an
+// arrowhead, then right 320 columns to a flat end.
+void BM_PoligonoDeBus(benchmark::State& estado) {
+    bgi::graphdefaults();
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLACK);
+    bgi::setcolor(bgi::RED);
+    const int banda[] = {104, 30, 112, 46, 108, 46, 108, 300, 430, 300, 430, 310, 100, 310, 100, 46, 96, 46};
+    for (auto _ : estado)
+        bgi::fillpoly(9, banda);
+}
+BENCHMARK(BM_PoligonoDeBus);
 
 void BM_GuardaYRestauraImagen9x11(benchmark::State& estado) {
     bgi::graphdefaults();

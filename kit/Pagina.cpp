@@ -22,28 +22,188 @@ bool puntoDePluma(const Pluma& pluma, int64_t indice) {
     return !pluma.discontinua || indice % PERIODO_DISCONTINUA < TRAZO_DISCONTINUA;
 }
 
+// One row of a fill, columns x0 to x1 (on the page, x0 <= x1): a set bit of the pattern row paints
+// the colour, a clear one the background 0. The pattern is 8 pixels wide and aligned to the page
+// origin.
+void rellenaFila(uint8_t* fila, int x0, int x1, uint8_t bits, uint8_t color) {
+    const auto ancho = static_cast<std::size_t>(x1 - x0 + 1);
+    if (bits == 0xFF || bits == 0x00) {
+        std::memset(fila + x0, bits ? color : 0, ancho);
+        return;
+    }
+    // Two periods of the pattern, read from the first column's phase on, give any 8 consecutive
+    // pixels of the row.
+    uint8_t periodos[16];
+    for (int k = 0; k < 8; ++k)
+        periodos[k] = periodos[k + 8] = (bits >> (7 - k)) & 1 ? color : 0;
+    const uint8_t* ocho = periodos + (x0 & 7);
+    uint8_t* destino = fila + x0;
+    std::size_t x = 0;
+    for (; x + 8 <= ancho; x += 8)
+        std::memcpy(destino + x, ocho, 8);
+    std::memcpy(destino + x, ocho, ancho - x);
+}
+
+// Polygons whose coordinates all lie within this bound keep every product of the fill within 64
+// bits (a crossing's numerator below 2^40, its comparisons below 2^60); others are filled in
+// 128-bit arithmetic.
+constexpr int64_t COORDENADA_CORTA = int64_t{1} << 18;
+
+// A non-horizontal edge with its upper end first (ya < yb).
+struct Lado {
+    int64_t xa, ya, dx, yb;
+};
+
+// Where an edge crosses a scan line: x = num / den, den > 0.
+template <class Entero> struct Corte {
+    Entero num;
+    int64_t den;
+};
+
+template <class Entero> bool antes(const Corte<Entero>& a, const Corte<Entero>& b) {
+    return a.num * b.den < b.num * a.den;
+}
+
 // Floor and ceiling of a quotient with a positive divisor.
-__int128 divideAbajo(__int128 numerador, int64_t divisor) {
-    __int128 q = numerador / divisor;
+template <class Entero> Entero cocienteAbajo(Entero numerador, int64_t divisor) {
+    Entero q = numerador / divisor;
     if (numerador % divisor != 0 && numerador < 0) --q;
     return q;
 }
-__int128 divideArriba(__int128 numerador, int64_t divisor) {
-    __int128 q = numerador / divisor;
+template <class Entero> Entero cocienteArriba(Entero numerador, int64_t divisor) {
+    Entero q = numerador / divisor;
     if (numerador % divisor != 0 && numerador > 0) ++q;
     return q;
 }
 
-// Where an edge crosses a scan line: x = num / den, den > 0.
-struct Corte {
-    __int128 num;
-    int64_t den;
+// Room on the stack for the edges and crossings of the polygons the machine draws; larger ones
+// use the heap.
+constexpr int LADOS_EN_PILA = 32;
+
+// A buffer of n values, on the stack when n fits.
+template <class T, int EN_PILA> class Espacio {
+  public:
+    explicit Espacio(int n) {
+        if (n > EN_PILA) {
+            monton_.resize(static_cast<std::size_t>(n));
+            datos_ = monton_.data();
+        }
+    }
+    T* datos() { return datos_; }
+
+  private:
+    T pila_[EN_PILA];
+    std::vector<T> monton_;
+    T* datos_ = pila_;
 };
+
+// The crossings of the edges with scan line fy, in order of x; returns how many.
+template <class Entero> int cortesDeFila(const Lado* lados, int nLados, int64_t fy, Corte<Entero>* cortes) {
+    int nCortes = 0;
+    for (int i = 0; i < nLados; ++i) {
+        const Lado& l = lados[i];
+        const int64_t den = l.yb - l.ya;
+        cortes[nCortes++] = {Entero{l.xa} * den + Entero{fy - l.ya} * l.dx, den};
+    }
+    // Crossings with equal values may come in any order: the spans are the same.
+    if (nCortes <= LADOS_EN_PILA) {
+        for (int k = 1; k < nCortes; ++k)
+            for (int m = k; m > 0 && antes(cortes[m], cortes[m - 1]); --m)
+                std::swap(cortes[m], cortes[m - 1]);
+    } else {
+        std::sort(cortes, cortes + nCortes, antes<Entero>);
+    }
+    return nCortes;
+}
+
+// The spans of sorted crossings, as pairs of columns on the page (x0 <= x1); returns how many.
+template <class Entero> int tramosDeCortes(const Corte<Entero>* cortes, int nCortes, int* tramos) {
+    int nTramos = 0;
+    for (int k = 0; k + 1 < nCortes; k += 2) {
+        const Entero desde = std::max<Entero>(cocienteArriba(cortes[k].num, cortes[k].den), 0);
+        const Entero hasta =
+            std::min<Entero>(cocienteAbajo(cortes[k + 1].num, cortes[k + 1].den), Pagina::ANCHO - 1);
+        if (desde > hasta) continue;
+        tramos[2 * nTramos] = static_cast<int>(desde);
+        tramos[2 * nTramos + 1] = static_cast<int>(hasta);
+        ++nTramos;
+    }
+    return nTramos;
+}
+
+// Even-odd fill of the pixel centres, rows yMin to yMax (on the page): on each scan line the edges
+// that span it (upper end included, lower end excluded, so a vertex is counted once) cut it into
+// spans, and every second span is painted from the first centre at or right of its start to the
+// last centre at or left of its end.
+//
+// The rows go in bands between the edges' ends, over which the same edges span every row; in a
+// band of vertical edges only (most of a bus's band) the spans are the same on every row and are
+// worked out once.
+template <class Entero>
+void rellenaPoligono(uint8_t (*pixeles)[Pagina::ANCHO], const Lado* lados, int nLados, int64_t yMin,
+                     int64_t yMax, const Relleno& relleno) {
+    if (yMin > yMax) return;
+    Espacio<int64_t, 2 * LADOS_EN_PILA + 2> espacioLimites(2 * nLados + 2);
+    Espacio<Lado, LADOS_EN_PILA> espacioActivos(nLados);
+    Espacio<Corte<Entero>, LADOS_EN_PILA> espacioCortes(nLados);
+    Espacio<int, 2 * LADOS_EN_PILA> espacioTramos(2 * nLados);
+    int64_t* limites = espacioLimites.datos();
+    Lado* activos = espacioActivos.datos();
+    Corte<Entero>* cortes = espacioCortes.datos();
+    int* tramos = espacioTramos.datos();
+
+    int nLimites = 0;
+    limites[nLimites++] = yMin;
+    limites[nLimites++] = yMax + 1;
+    for (int i = 0; i < nLados; ++i)
+        for (const int64_t y : {lados[i].ya, lados[i].yb})
+            if (y > yMin && y <= yMax) limites[nLimites++] = y;
+    std::sort(limites, limites + nLimites);
+    nLimites = static_cast<int>(std::unique(limites, limites + nLimites) - limites);
+
+    for (int b = 0; b + 1 < nLimites; ++b) {
+        const int64_t y0 = limites[b], y1 = limites[b + 1];
+        int nActivos = 0;
+        bool verticales = true;
+        for (int i = 0; i < nLados; ++i) {
+            if (lados[i].ya > y0 || lados[i].yb < y1) continue;
+            activos[nActivos++] = lados[i];
+            verticales = verticales && lados[i].dx == 0;
+        }
+        if (nActivos < 2) continue;
+        int nTramos = 0;
+        if (verticales) nTramos = tramosDeCortes(cortes, cortesDeFila(activos, nActivos, y0, cortes), tramos);
+        for (int64_t fy = y0; fy < y1; ++fy) {
+            if (!verticales)
+                nTramos = tramosDeCortes(cortes, cortesDeFila(activos, nActivos, fy, cortes), tramos);
+            const uint8_t bits = relleno.filas[fy & 7];
+            for (int k = 0; k < nTramos; ++k)
+                rellenaFila(pixeles[fy], tramos[2 * k], tramos[2 * k + 1], bits, relleno.color);
+        }
+    }
+}
 
 } // namespace
 
 void Pagina::Trazo::linea(int x1, int y1, int x2, int y2, const Pluma& pluma) {
     toca(x1, y1, x2, y2);
+    // Solid horizontal and vertical lines, the outlines of boxes and buses, are the run of page
+    // pixels between their ends.
+    if (!pluma.discontinua && y1 == y2) {
+        const int x0 = std::max(std::min(x1, x2), 0);
+        const int xf = std::min(std::max(x1, x2), ANCHO - 1);
+        if (static_cast<unsigned>(y1) < ALTO && x0 <= xf)
+            std::memset(&pagina_.pixeles_[y1][x0], pluma.color, static_cast<std::size_t>(xf - x0 + 1));
+        return;
+    }
+    if (!pluma.discontinua && x1 == x2) {
+        const int y0 = std::max(std::min(y1, y2), 0);
+        const int yf = std::min(std::max(y1, y2), ALTO - 1);
+        if (static_cast<unsigned>(x1) < ANCHO)
+            for (int y = y0; y <= yf; ++y)
+                pagina_.pixeles_[y][x1] = pluma.color;
+        return;
+    }
     const int64_t dx = int64_t{x2} - x1;
     const int64_t dy = int64_t{y2} - y1;
     const bool xMayor = std::llabs(dx) >= std::llabs(dy);
@@ -110,26 +270,8 @@ void Pagina::Trazo::barra(int izquierda, int arriba, int derecha, int abajo, con
     const int y1 = std::min(abajo, ALTO - 1);
     if (x0 > x1 || y0 > y1 || relleno.filas == nullptr) return;
     pagina_.marcaVigiladas(izquierda, arriba, derecha, abajo, &relleno);
-    const auto ancho = static_cast<std::size_t>(x1 - x0 + 1);
-    const std::size_t fase = static_cast<std::size_t>(x0 & 7);
-    for (int y = y0; y <= y1; ++y) {
-        uint8_t* fila = pagina_.pixeles_[y] + x0;
-        const uint8_t bits = relleno.filas[y & 7];
-        if (bits == 0xFF || bits == 0x00) {
-            std::memset(fila, bits ? relleno.color : 0, ancho);
-            continue;
-        }
-        // The pattern is 8 pixels wide and aligned to the page origin: two periods of it, read
-        // from the bar's first column on, give any 8 consecutive pixels of the row.
-        uint8_t periodos[16];
-        for (int k = 0; k < 8; ++k)
-            periodos[k] = periodos[k + 8] = (bits >> (7 - k)) & 1 ? relleno.color : 0;
-        const uint8_t* ocho = periodos + fase;
-        std::size_t x = 0;
-        for (; x + 8 <= ancho; x += 8)
-            std::memcpy(fila + x, ocho, 8);
-        std::memcpy(fila + x, ocho, ancho - x);
-    }
+    for (int y = y0; y <= y1; ++y)
+        rellenaFila(pagina_.pixeles_[y], x0, x1, relleno.filas[y & 7], relleno.color);
 }
 
 void Pagina::Trazo::toca(int x1, int y1, int x2, int y2) {
@@ -317,49 +459,38 @@ void Pagina::poligonoRelleno(int n, const int* puntos, const Relleno& relleno, c
         trazo.toca(xMin, yMin, xMax, yMax);
     }
 
-    // Even-odd fill of the pixel centres: on each scan line the edges that span it (upper end
-    // included, lower end excluded, so a vertex is counted once) cut it into spans, and every
-    // second span is painted from the first centre at or right of its start to the last centre
-    // at or left of its end.
     if (relleno.filas != nullptr) {
+        Lado enPila[LADOS_EN_PILA];
+        std::vector<Lado> enMonton;
+        Lado* lados = enPila;
+        if (n > LADOS_EN_PILA) {
+            enMonton.resize(static_cast<std::size_t>(n));
+            lados = enMonton.data();
+        }
+        int nLados = 0;
         int64_t yMin = puntos[1];
         int64_t yMax = puntos[1];
-        for (int i = 1; i < n; ++i) {
-            yMin = std::min<int64_t>(yMin, puntos[2 * i + 1]);
-            yMax = std::max<int64_t>(yMax, puntos[2 * i + 1]);
+        bool cortas = true;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            int64_t xa = puntos[2 * i], ya = puntos[2 * i + 1];
+            int64_t xb = puntos[2 * j], yb = puntos[2 * j + 1];
+            yMin = std::min(yMin, ya);
+            yMax = std::max(yMax, ya);
+            cortas = cortas && std::llabs(xa) <= COORDENADA_CORTA && std::llabs(ya) <= COORDENADA_CORTA;
+            if (ya == yb) continue;
+            if (ya > yb) {
+                std::swap(xa, xb);
+                std::swap(ya, yb);
+            }
+            lados[nLados++] = {xa, ya, xb - xa, yb};
         }
         yMin = std::max<int64_t>(yMin, 0);
         yMax = std::min<int64_t>(yMax, ALTO - 1);
-        std::vector<Corte> cortes;
-        cortes.reserve(static_cast<std::size_t>(n));
-        for (int64_t fy = yMin; fy <= yMax; ++fy) {
-            cortes.clear();
-            for (int i = 0; i < n; ++i) {
-                const int j = (i + 1) % n;
-                int64_t xa = puntos[2 * i], ya = puntos[2 * i + 1];
-                int64_t xb = puntos[2 * j], yb = puntos[2 * j + 1];
-                if (ya == yb) continue;
-                if (ya > yb) {
-                    std::swap(xa, xb);
-                    std::swap(ya, yb);
-                }
-                if (fy < ya || fy >= yb) continue;
-                const int64_t den = yb - ya;
-                cortes.push_back({__int128{xa} * den + __int128{fy - ya} * (xb - xa), den});
-            }
-            std::sort(cortes.begin(), cortes.end(),
-                      [](const Corte& a, const Corte& b) { return a.num * b.den < b.num * a.den; });
-            const uint8_t bits = relleno.filas[fy & 7];
-            for (std::size_t k = 0; k + 1 < cortes.size(); k += 2) {
-                const __int128 desde = std::max<__int128>(divideArriba(cortes[k].num, cortes[k].den), 0);
-                const __int128 hasta =
-                    std::min<__int128>(divideAbajo(cortes[k + 1].num, cortes[k + 1].den), ANCHO - 1);
-                for (__int128 fx = desde; fx <= hasta; ++fx) {
-                    const int ix = static_cast<int>(fx);
-                    pixeles_[fy][ix] = (bits >> (7 - (ix & 7))) & 1 ? relleno.color : 0;
-                }
-            }
-        }
+        if (cortas)
+            rellenaPoligono<int64_t>(pixeles_, lados, nLados, yMin, yMax, relleno);
+        else
+            rellenaPoligono<__int128>(pixeles_, lados, nLados, yMin, yMax, relleno);
     }
 
     for (int i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -146,6 +147,14 @@ TEST_F(Primitivas, LineasDeBresenhamConAmbosExtremos) {
           {16, 0},
           {17, 0}}},
         {-3, 0, 10, 0, true, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {8, 0}, {9, 0}, {10, 0}}},
+        // Horizontal and vertical, right to left and upwards, across the page's far edges or
+        // wholly beside it.
+        {642, 479, 636, 479, false, {{636, 479}, {637, 479}, {638, 479}, {639, 479}}},
+        {639, 482, 639, 477, false, {{639, 477}, {639, 478}, {639, 479}}},
+        {5, -1, 20, -1, false, {}},
+        {700, 3, 650, 3, false, {}},
+        {-1, 3, -1, 9, false, {}},
+        {8, 481, 8, 500, false, {}},
     };
     for (const CasoLinea& caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.x1 << "," << caso.y1 << "-" << caso.x2 << "," << caso.y2);
@@ -299,6 +308,112 @@ TEST_F(Primitivas, PoligonoConcavoParImpar) {
     EXPECT_EQ(getpixel(250, 250), BLACK);
     EXPECT_EQ(getpixel(250, 215), GREEN);
     EXPECT_EQ(getpixel(210, 236), GREEN);
+}
+
+// The even-odd rule as a test of each pixel centre, in exact arithmetic: on its scan line every
+// edge that spans it (upper end included, lower end excluded) crosses once; the centre is painted
+// when an odd number of crossings lie left of it or one lies on it.
+std::vector<uint8_t> rellenoDeReferencia(const std::vector<int>& puntos, const uint8_t* filas,
+                                         uint8_t color) {
+    std::vector<uint8_t> pixeles(ANCHO_PAGINA * ALTO_PAGINA, 0);
+    const int n = static_cast<int>(puntos.size() / 2);
+    for (int y = 0; y < ALTO_PAGINA; ++y) {
+        std::vector<std::pair<__int128, int64_t>> cortes;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            int64_t xa = puntos[2 * i], ya = puntos[2 * i + 1], xb = puntos[2 * j], yb = puntos[2 * j + 1];
+            if (ya > yb) {
+                std::swap(xa, xb);
+                std::swap(ya, yb);
+            }
+            if (y < ya || y >= yb) continue;
+            cortes.push_back({__int128{xa} * (yb - ya) + __int128{y - ya} * (xb - xa), yb - ya});
+        }
+        if (cortes.empty()) continue;
+        for (int x = 0; x < ANCHO_PAGINA; ++x) {
+            int izquierda = 0;
+            bool encima = false;
+            for (const auto& [num, den] : cortes) {
+                izquierda += num < __int128{x} * den;
+                encima = encima || num == __int128{x} * den;
+            }
+            if ((encima || izquierda % 2 == 1) && (filas[y & 7] >> (7 - (x & 7))) & 1)
+                pixeles[y * ANCHO_PAGINA + x] = color;
+        }
+    }
+    return pixeles;
+}
+
+// Random polygons, small ones near and across the page's edges and a few with coordinates far off
+// the page, in every fill pattern: the page after fillpoly is the reference fill with the outline
+// drawn over it.
+TEST_F(Primitivas, PoligonosAlAzarComoLaReglaParImpar) {
+    std::mt19937 azar(12345);
+    for (int caso = 0; caso < 60; ++caso) {
+        const bool lejanos = caso % 20 == 19;
+        const int lados = 3 + static_cast<int>(azar() % (caso % 3 == 0 ? 40 : 8));
+        const int cx = static_cast<int>(azar() % 760) - 60, cy = static_cast<int>(azar() % 600) - 60;
+        std::vector<int> puntos;
+        for (int i = 0; i < lados; ++i) {
+            if (lejanos) {
+                puntos.push_back(static_cast<int>(azar() % 2000000001u) - 1000000000);
+                puntos.push_back(static_cast<int>(azar() % 2000000001u) - 1000000000);
+            } else {
+                // Many points share a row or a column, as the machine's outlines do.
+                const bool recto = azar() % 2 == 0 && i > 0;
+                const int x = cx + static_cast<int>(azar() % 121) - 60;
+                const int y = cy + static_cast<int>(azar() % 121) - 60;
+                puntos.push_back(recto && azar() % 2 ? puntos[2 * i - 2] : x);
+                puntos.push_back(recto ? puntos[2 * i - 1] : y);
+            }
+        }
+        const int trama = caso % 12;
+        const auto color = static_cast<uint8_t>(1 + caso % 15);
+        SCOPED_TRACE(testing::Message() << "caso " << caso << ", " << lados << " lados, trama " << trama);
+
+        borraPagina();
+        setfillstyle(trama, color);
+        setcolor(WHITE);
+        fillpoly(lados, puntos.data());
+        std::vector<uint8_t> obtenida(ANCHO_PAGINA * ALTO_PAGINA);
+        copiaPagina(obtenida.data());
+
+        borraPagina();
+        const std::vector<uint8_t> relleno = rellenoDeReferencia(puntos, TRAMAS_BGI[trama].data(), color);
+        std::vector<uint8_t> imagen(imagesize(0, 0, ANCHO_PAGINA - 1, ALTO_PAGINA - 1));
+        const int32_t cabecera[2] = {ANCHO_PAGINA, ALTO_PAGINA};
+        std::memcpy(imagen.data(), cabecera, sizeof cabecera);
+        std::memcpy(imagen.data() + sizeof cabecera, relleno.data(), relleno.size());
+        putimage(0, 0, imagen.data(), COPY_PUT);
+        setcolor(WHITE);
+        for (int i = 0; i < lados; ++i) {
+            const int j = (i + 1) % lados;
+            line(puntos[2 * i], puntos[2 * i + 1], puntos[2 * j], puntos[2 * j + 1]);
+        }
+        std::vector<uint8_t> esperada(ANCHO_PAGINA * ALTO_PAGINA);
+        copiaPagina(esperada.data());
+        int distintos = 0;
+        for (std::size_t k = 0; k < esperada.size(); ++k)
+            distintos += esperada[k] != obtenida[k];
+        EXPECT_EQ(distintos, 0);
+    }
+}
+
+// Wholly above, below, left or right of the page, near it or far off: nothing is drawn.
+TEST_F(Primitivas, PoligonoFueraDeLaPaginaNoDibujaNada) {
+    const std::vector<std::vector<int>> casos = {
+        {10, -30, 60, -30, 60, -1, 10, -1},
+        {10, 480, 60, 480, 35, 530},
+        {-50, 10, -1, 10, -1, 90, -50, 90},
+        {640, 10, 700, 40, 640, 90},
+        {0, -2000000000, 100, -2000000000, 100, -1000000000},
+        {0, 1000000000, 100, 2000000000, 100, 1500000000},
+    };
+    setfillstyle(SOLID_FILL, GREEN);
+    setcolor(YELLOW);
+    for (const std::vector<int>& p : casos)
+        fillpoly(static_cast<int>(p.size() / 2), p.data());
+    EXPECT_EQ(cuenta(BLACK), ANCHO_PAGINA * ALTO_PAGINA);
 }
 
 TEST_F(Primitivas, PoligonoDeMenosDeDosPuntosNoDibujaNada) {
