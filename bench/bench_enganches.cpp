@@ -1,8 +1,9 @@
 // The pieces of the step after every micro-operation, each alone: the devices' line writers in
-// each configuration (the registry's writer for the configuration's devices), one count of the peripheral
-// clock without a serial device, and in configurations 0 and 4 with the serial link idle, the recorder's
-// sample while it neither records nor shows a diagram, the bus network's look-up of a transfer's row, the
-// decode's instruction text at display level 4 and the text's copy into the control lines.
+// each configuration (the registry's writer for the configuration's devices), a clock period with
+// its devices' steps, one count of the peripheral clock without a serial device, and in
+// configurations 0 and 4 with the serial link idle, the recorder's sample while it neither records
+// nor shows a diagram, the bus network's look-up of a transfer's row, the decode's instruction
+// text at display level 4 and the text's copy into the control lines.
 #include <benchmark/benchmark.h>
 
 #include "cronogramas/Registrador.h"
@@ -48,6 +49,20 @@ void BM_CuentaDelRelojEnConfiguracion(benchmark::State& s) {
     mideCuentas(s);
 }
 BENCHMARK(BM_CuentaDelRelojEnConfiguracion)->Arg(CONFIGURACION_0)->Arg(CONFIGURACION_4);
+
+// One clock period in fast mode, configuration 0, the devices idle: eight counts and the period
+// step of the timer (no match), the parallel printer, the F10 button and the parallel port (no
+// pulse), as in a run where the program touches no device.
+void BM_PeriodoDelReloj(benchmark::State& s) {
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_0, 1);
+    estado.modoActual() = NIVEL_NINGUNO;
+    estado.animacionEnCurso() = 0;
+    for (auto _ : s)
+        for (int i = 0; i < RelojPerifericos::CUENTAS_PERIODO; ++i)
+            relojPerifericos.avanza();
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_PeriodoDelReloj);
 
 // The same instruction text sample after sample, as between two instructions, through the
 // sampler that start-up installs.

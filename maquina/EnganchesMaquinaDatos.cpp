@@ -161,9 +161,34 @@ constexpr EscritorLineas escritoresPresentes[NUMERO_PUESTOS] = {
     [] { impSerie.escribeLineas(); },
 };
 
+// Both ends of the serial link, whose places follow each other: the port's RTS and requests and
+// the printer's DTR share byte 4, the two TxD lines byte 5, so both write in two writes.
+constexpr unsigned ENLACE = en(PUESTO_USART) | en(PUESTO_IMP_SERIE);
+void lineasDelEnlace() {
+    static_assert(PUESTO_IMP_SERIE == PUESTO_USART + 1);
+    static_assert(LINEA_CS3 / 8 == LINEA_STB / 8 && Usart::LINEA_TXD / 8 == Imp_serie::LINEA_RXD_PUERTO / 8);
+    using L = LineasControl;
+    lineasControl.fijaOcteto(
+        LINEA_STB / 8,
+        L::bitDe(LINEA_STB) | L::bitDe(LINEA_INT3) | L::bitDe(LINEA_INT2) | L::bitDe(LINEA_CS3),
+        L::bitDeNivel(LINEA_STB, usart.rts()) | L::bitDeNivel(LINEA_INT3, usart.peticionTx()) |
+            L::bitDeNivel(LINEA_INT2, usart.peticionRx()) | L::bitDeNivel(LINEA_CS3, impSerie.dtr()));
+    lineasControl.fijaOcteto(Usart::LINEA_TXD / 8,
+                             L::bitDe(Usart::LINEA_TXD) | L::bitDe(Imp_serie::LINEA_RXD_PUERTO),
+                             L::bitDeNivel(Usart::LINEA_TXD, usart.txd()) |
+                                 L::bitDeNivel(Imp_serie::LINEA_RXD_PUERTO, impSerie.txd()));
+    estado.turnoUsart() = 1;
+    estado.turnoImpresora() = 1;
+}
+
 template <unsigned Presentes, std::size_t I> void lineasPresentesDe() {
-    constexpr auto escribe = escritoresPresentes[I];
-    if constexpr (escribe != nullptr && (((Presentes | SIEMPRE) >> I) & 1) != 0) escribe();
+    constexpr unsigned conjunto = Presentes | SIEMPRE;
+    if constexpr ((conjunto & ENLACE) == ENLACE && (I == PUESTO_USART || I == PUESTO_IMP_SERIE)) {
+        if constexpr (I == PUESTO_USART) lineasDelEnlace();
+    } else {
+        constexpr auto escribe = escritoresPresentes[I];
+        if constexpr (escribe != nullptr && ((conjunto >> I) & 1) != 0) escribe();
+    }
 }
 
 template <unsigned Presentes, std::size_t... I> void lineasPresentes(std::index_sequence<I...>) {

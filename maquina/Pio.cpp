@@ -118,6 +118,8 @@ uint8_t Pio::leePuertoA() {
 }
 
 void Pio::avanza() {
+    // Every change of a pulse sets the kept bits: none set, no pulse runs.
+    if (bitsPulsos_ == 0) return;
     avanzaPulso(pulsoB_, cuentaB_);
     avanzaPulso(pulsoA_, cuentaA_);
     fijaBitsPulsos();

@@ -21,6 +21,7 @@ void RelojPerifericos::turnoSerieDiferido() {
 void RelojPerifericos::finPeriodo() {
     ColaDibujo::Diferido diferido(colaDibujo);
     cuenta_ = 0;
+    ++periodos_;
     enganchesMaquina.avanza(PUESTO_TIMER);
     enganchesMaquina.avanza(estado.configuracion() != CONFIGURACION_4 ? PUESTO_IMP_PARAL : PUESTO_IMP_SERIE);
     enganchesMaquina.avanza(PUESTO_F10);

@@ -26,13 +26,14 @@ class RelojPerifericos {
     // Inline: the run makes some forty counts an instruction, and a count without a serial
     // device, or with the link at rest (ReposoSerie), is a few additions.
     void avanza() {
-        ++avances_;
         // The count only moves here, so the boundary (the fixed count of a period, whatever
         // `periodo` holds) is only reached here.
         if (estado.animacionEnCurso() == 0) {
             ++cuenta_;
             if (enganchesMaquina.hayEnlaceSerie() && !reposoSerie.saltaCuenta()) turnoSerieDiferido();
             if (cuenta_ == CUENTAS_PERIODO) finPeriodo();
+        } else {
+            ++sinCuenta_;
         }
         nivelPantalla_ = estado.nivelActual();
     }
@@ -53,7 +54,7 @@ class RelojPerifericos {
     }
 
     // How many times avanza has been called since the program started.
-    long long avances() const { return avances_; }
+    long long avances() const { return periodos_ * CUENTAS_PERIODO + cuenta_ + sinCuenta_; }
 
     int periodo() const { return CUENTAS_PERIODO; }
     int cuenta() const { return cuenta_; }
@@ -74,8 +75,11 @@ class RelojPerifericos {
     // The period boundary: the count back to 0 and the devices' period steps.
     void finPeriodo();
 
-    long long avances_ = 0;
+    // The periods ended, the counts of this one and the calls made while an animation ran: the
+    // calls of avanza, kept without a sum of their own.
+    long long periodos_ = 0;
     int cuenta_ = 0;
+    long long sinCuenta_ = 0;
     // The display level at the last count (before the first, one at which the level is high).
     int nivelPantalla_ = NIVEL_NINGUNO;
 };

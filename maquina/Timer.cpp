@@ -13,14 +13,20 @@ void Timer::avanza() {
         salida_ = 0;
     }
     // In fast mode the CLK2 box and the arrows would only be marked lit and put out again at
-    // once: the step leaves them alone there.
+    // once: the step leaves them alone there, and nothing repaints CONT, so a step without a
+    // match is the count alone.
     const bool muestra = estado.modoActual() != NIVEL_NINGUNO;
+    const auto siguiente = static_cast<uint8_t>(cont_.valor() + 1);
+    if (!muestra && siguiente != comp_.valor()) {
+        cont_ = siguiente;
+        return;
+    }
     AnimacionForzada forzada;
     if (muestra) {
         cajaClk2.activa();
         flecha05.activa();
     }
-    cont_ = static_cast<uint8_t>(cont_.valor() + 1);
+    cont_ = siguiente;
     repinta(cont_);
     if (cont_.valor() == comp_.valor()) {
         // A match while OUT is high keeps it high and does not restart its count.

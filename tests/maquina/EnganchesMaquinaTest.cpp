@@ -144,14 +144,19 @@ TEST(EnganchesMaquina, ElRegistroLlamaDirectamenteLoQueRecorreriaSuTabla) {
                     << caso << " " << valor << " octeto " << i;
         }
     };
-    // Lines that are not all 0: the F10 request, the timer's output, the switches and the LEDs.
+    // Lines that are not all 0: the F10 request, the timer's output, the switches, the LEDs, the
+    // serial port's RTS and transmitter request and the serial printer's DTR.
     estado.modoActual() = NIVEL_NINGUNO;
     botonF10.pulsa();
     timer.escribePuerto(0x11, 0x01);
     timer.avanza();
     mswitchs.fija(0xA5);
     leds.fija(0x3C);
+    perifericos::configura(CONFIGURACION_4);
+    usart.escribePuerto(0x62, Usart::BIT_RTS | Usart::BIT_INT_TX);
+    impSerie.muestraLineas();
     ASSERT_EQ(timer.salida(), 1);
+    ASSERT_EQ(usart.rts() + usart.peticionTx() + impSerie.dtr(), 3);
     const char* const nombres[] = {"configuración 0", "configuración 1", "configuración 2", "configuración 3",
                                    "configuración 4"};
     for (int c = CONFIGURACION_0; c <= CONFIGURACION_4; ++c) {

@@ -26,7 +26,7 @@ TEST(RelojPerifericos, PasoCicloAvanzaElRelojAlLeerYAlEscribir) {
 
 // The level follows the count and the display level of the last call of `avanza`, counted or
 // not (an animation stops the count, not the reading of the display level); a display level
-// changed since, with no call, changes nothing until the next.
+// changed since, with no call, changes nothing until the next. Every call is one of `avances`.
 TEST(RelojPerifericos, ElNivelEsElDeLaPantallaEnLaUltimaLlamada) {
     estado.animacionEnCurso() = 0;
     estado.modoActual() = NIVEL_NINGUNO;
@@ -45,12 +45,16 @@ TEST(RelojPerifericos, ElNivelEsElDeLaPantallaEnLaUltimaLlamada) {
         {1, NIVEL_REGISTROS, 0, 0}, // count 5
         {3, NIVEL_REGISTROS, 0, 1}, // counts 6, 7 and the boundary: count 0
     };
+    const long long antes = relojPerifericos.avances();
+    int llamadas = 0;
     for (const auto& p : pasos) {
         estado.modoActual() = p.nivelPantalla;
         estado.animacionEnCurso() = p.animacion;
         for (int i = 0; i < p.llamadas; ++i)
             relojPerifericos.avanza();
+        llamadas += p.llamadas;
         EXPECT_EQ(relojPerifericos.nivel(), p.nivel) << "cuenta " << relojPerifericos.cuenta();
+        EXPECT_EQ(relojPerifericos.avances(), antes + llamadas);
     }
     EXPECT_EQ(relojPerifericos.cuenta(), 0);
     estado.animacionEnCurso() = 0;
