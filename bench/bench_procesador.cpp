@@ -37,6 +37,22 @@ void BM_CiclosDeMemoria(benchmark::State& s) {
 }
 BENCHMARK(BM_CiclosDeMemoria);
 
+// The paints the handlers make in every memory cycle and fetch, at level 4: each must stay an
+// inline gate that draws nothing (memory clears its marks).
+void BM_PinturasNivel4(benchmark::State& s) {
+    bucleRapido::modoRapido();
+    for (auto _ : s) {
+        registroIP.pinta();
+        registroIR.pinta();
+        memoria.fijaBloque1(0x2000);
+        memoria.pinta();
+        cajaDat.activa();
+        cajaDat.desactiva();
+    }
+    s.SetItemsProcessed(s.iterations() * 5);
+}
+BENCHMARK(BM_PinturasNivel4);
+
 void BM_Instrucciones(benchmark::State& s) {
     bucleRapido::modoRapido();
     for (uint32_t d = 0; d < Memoria::TAMANO; ++d)

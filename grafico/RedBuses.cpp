@@ -7,15 +7,16 @@
 constinit RedBuses redBuses;
 
 void RedBuses::activaTransferencia(unsigned origen, int destino) {
-    const FilaTransferencia* fila = buscaTransferencia(origen, destino);
-    if (fila == nullptr) return;
     if (PintarVirtual::nivelSinAnimacion()) {
         // Display levels 3 and 4 run no marker: only the arrows' lit flags change. The table's
-        // wire numbers are checked where the rows are defined.
-        for (int32_t k = 0; k < fila->nPasos; ++k)
-            if (fila->pasos[k].tipo == PASO_FLECHA) flechas_[fila->pasos[k].cable]->activa();
+        // arrow numbers are checked where the rows are defined.
+        const FlechasPar& l = flechasTransferencia(origen, destino);
+        for (int32_t k = 0; k < l.n; ++k)
+            flechas_[l.flechas[k]]->activa();
         return;
     }
+    const FilaTransferencia* fila = buscaTransferencia(origen, destino);
+    if (fila == nullptr) return;
     // The point numbers of a row's runs belong to the paths of one screen; on the other screen
     // they would run the marker along the wrong stretch.
     const bool conTramos = pantallaDeTransferencia(origen) == estado.pantalla();
@@ -30,10 +31,9 @@ void RedBuses::activaTransferencia(unsigned origen, int destino) {
 }
 
 void RedBuses::desactivaTransferencia(unsigned origen, int destino) {
-    const FilaApagado* fila = buscaApagado(origen, destino);
-    if (fila == nullptr) return;
-    for (int32_t k = 0; k < fila->nFlechas; ++k)
-        flechas_[fila->flechas[k]]->desactiva();
+    const FlechasPar& l = flechasApagado(origen, destino);
+    for (int32_t k = 0; k < l.n; ++k)
+        flechas_[l.flechas[k]]->desactiva();
 }
 
 void colocaCables(int n) {

@@ -375,31 +375,71 @@ constexpr const Fila* busca(const Fila* filas, int32_t n, uint32_t origen, int32
     return general;
 }
 
-// Every pair's row, found when the program is built, so that a transfer costs one look-up: the
-// row's number or -1. Column NUMERO_UNIDADES_RED holds the origin's row for any other destination.
-struct IndicePares {
-    int8_t filas[NUMERO_UNIDADES_RED][NUMERO_UNIDADES_RED + 1];
+// Every pair's entry, found when the program is built, so that a transfer costs one look-up:
+// `deFila` of the pair's row, `sinFila` when it has none. Column NUMERO_UNIDADES_RED holds the
+// origin's row for any other destination.
+template <typename Entrada> struct IndicePares {
+    Entrada pares[NUMERO_UNIDADES_RED][NUMERO_UNIDADES_RED + 1];
 };
 
-template <typename Fila> constexpr IndicePares indexa(const Fila* filas, int32_t n) {
-    IndicePares indice{};
+template <typename Entrada, typename Fila, typename DeFila>
+constexpr IndicePares<Entrada> indexa(const Fila* filas, int32_t n, Entrada sinFila, DeFila deFila) {
+    IndicePares<Entrada> indice{};
     for (int32_t o = 0; o < NUMERO_UNIDADES_RED; ++o)
         for (int32_t d = 0; d <= NUMERO_UNIDADES_RED; ++d) {
             // No end is numbered NUMERO_UNIDADES_RED: that column gets the general row.
             const Fila* f = busca(filas, n, static_cast<uint32_t>(o), d);
-            indice.filas[o][d] = static_cast<int8_t>(f != nullptr ? f - filas : -1);
+            indice.pares[o][d] = f != nullptr ? deFila(filas, *f) : sinFila;
         }
     return indice;
 }
 
-constexpr IndicePares indiceTransferencias = indexa(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA);
-constexpr IndicePares indiceApagados = indexa(filasApagado, NUMERO_FILAS_APAGADO);
+// The row's number in its table.
+constexpr auto numeroDeFila = [](const auto* filas, const auto& f) {
+    return static_cast<int8_t>(&f - filas);
+};
+
+constexpr FlechasPar flechasDeFila(const FilaTransferencia& f) {
+    FlechasPar l{};
+    for (int32_t k = 0; k < f.nPasos; ++k)
+        if (f.pasos[k].tipo == PASO_FLECHA) l.flechas[l.n++] = static_cast<int8_t>(f.pasos[k].cable);
+    return l;
+}
+
+constexpr FlechasPar flechasDeFila(const FilaApagado& f) {
+    FlechasPar l{};
+    for (int32_t k = 0; k < f.nFlechas; ++k)
+        l.flechas[l.n++] = static_cast<int8_t>(f.flechas[k]);
+    return l;
+}
+
+// The row's arrows.
+constexpr auto soloFlechas = [](const auto*, const auto& f) { return flechasDeFila(f); };
+
+constexpr IndicePares<int8_t> indiceTransferencias =
+    indexa(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA, int8_t{-1}, numeroDeFila);
+constexpr IndicePares<int8_t> indiceApagados =
+    indexa(filasApagado, NUMERO_FILAS_APAGADO, int8_t{-1}, numeroDeFila);
+constexpr FlechasPar SIN_FLECHAS{};
+constexpr IndicePares<FlechasPar> flechasTransferencias =
+    indexa(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA, SIN_FLECHAS, soloFlechas);
+constexpr IndicePares<FlechasPar> flechasApagados =
+    indexa(filasApagado, NUMERO_FILAS_APAGADO, SIN_FLECHAS, soloFlechas);
+
+constexpr int32_t columnaDe(int32_t destino) {
+    return destino >= 0 && destino < NUMERO_UNIDADES_RED ? destino : NUMERO_UNIDADES_RED;
+}
+
+const FlechasPar& flechasIndexadas(const IndicePares<FlechasPar>& indice, uint32_t origen, int32_t destino) {
+    if (origen >= static_cast<uint32_t>(NUMERO_UNIDADES_RED)) return SIN_FLECHAS;
+    return indice.pares[origen][columnaDe(destino)];
+}
 
 template <typename Fila>
-const Fila* filaIndexada(const IndicePares& indice, const Fila* filas, uint32_t origen, int32_t destino) {
+const Fila* filaIndexada(const IndicePares<int8_t>& indice, const Fila* filas, uint32_t origen,
+                         int32_t destino) {
     if (origen >= static_cast<uint32_t>(NUMERO_UNIDADES_RED)) return nullptr;
-    const int32_t columna = destino >= 0 && destino < NUMERO_UNIDADES_RED ? destino : NUMERO_UNIDADES_RED;
-    const int8_t i = indice.filas[origen][columna];
+    const int8_t i = indice.pares[origen][columnaDe(destino)];
     return i >= 0 ? &filas[i] : nullptr;
 }
 
@@ -411,4 +451,12 @@ const FilaTransferencia* buscaTransferencia(uint32_t origen, int32_t destino) {
 
 const FilaApagado* buscaApagado(uint32_t origen, int32_t destino) {
     return filaIndexada(indiceApagados, filasApagado, origen, destino);
+}
+
+const FlechasPar& flechasTransferencia(uint32_t origen, int32_t destino) {
+    return flechasIndexadas(flechasTransferencias, origen, destino);
+}
+
+const FlechasPar& flechasApagado(uint32_t origen, int32_t destino) {
+    return flechasIndexadas(flechasApagados, origen, destino);
 }

@@ -81,3 +81,13 @@ constexpr int32_t pantallaDeTransferencia(uint32_t origen) {
 // The row for the pair, or null when the pair has none (an `origen` of 21 or more never has).
 const FilaTransferencia* buscaTransferencia(uint32_t origen, int32_t destino);
 const FilaApagado* buscaApagado(uint32_t origen, int32_t destino);
+
+// The arrows of a pair in order: those its transfer row lights (its arrow steps), or those its
+// switch-off row puts out. A pair without a row has none. Display levels 3 and 4 need nothing
+// else of a transfer, and a switch-off is nothing else.
+struct FlechasPar {
+    int8_t n;
+    int8_t flechas[MAXIMO_PASOS_RED];
+};
+const FlechasPar& flechasTransferencia(uint32_t origen, int32_t destino);
+const FlechasPar& flechasApagado(uint32_t origen, int32_t destino);

@@ -17,6 +17,15 @@ class RegB : public RegBComposicion {
         return *this;
     }
 
-    // Only when present, visible, below display level 4 and outside timing-diagram mode.
-    void pinta() override;
+    // Only when present, visible, below display level 4 and outside timing-diagram mode; the gate
+    // is inline, as the run repaints the instruction register in every fetch.
+    void pinta() override {
+        if (presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
+            estado.modoCronogramas() == 0)
+            muestra();
+    }
+
+  private:
+    // The paint that the gate lets through.
+    void muestra();
 };

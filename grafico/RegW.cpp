@@ -4,13 +4,7 @@
 
 #include "grafico/EstadoSimulacion.h"
 
-bool RegW::puedeMostrar() const {
-    return presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
-           estado.modoCronogramas() == 0;
-}
-
-void RegW::pinta() {
-    if (!puedeMostrar()) return;
+void RegW::muestra() {
     char mostrado[TAMANO_MOSTRADO];
     formatea(mostrado);
     dibuja(mostrado);

@@ -30,8 +30,11 @@ class RegW : public CajaEtiquetaActiva {
     }
 
     // Box and label by their highlight flags, showing the value: only when present, visible,
-    // below display level 4 and outside timing-diagram mode.
-    void pinta() override;
+    // below display level 4 and outside timing-diagram mode. The gate is inline: the run repaints
+    // register boxes in most micro-operations, and at level 4 that is all it does.
+    void pinta() override {
+        if (puedeMostrar()) muestra();
+    }
     // Writes into `destino` (TAMANO_MOSTRADO bytes) the text the box shows: here the label, a blank
     // and four upper-case hexadecimal digits, all upper-cased.
     virtual void formatea(char* destino) const;
@@ -45,7 +48,14 @@ class RegW : public CajaEtiquetaActiva {
 
   protected:
     // The gate of `pinta`.
-    bool puedeMostrar() const;
+    bool puedeMostrar() const {
+        return presente_ != 0 && visible_ != 0 && estado.modoActual() != NIVEL_NINGUNO &&
+               estado.modoCronogramas() == 0;
+    }
 
     UnionW valor_;
+
+  private:
+    // The paint that the gate lets through.
+    void muestra();
 };

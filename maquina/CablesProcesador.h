@@ -20,13 +20,15 @@ class CablesProcesador {
     CablesProcesador& operator=(const CablesProcesador&) = delete;
 
     // busNN: lit forward (inverso 0) or in reverse (1); put out; repainted idle; whether it is lit.
-    void enciendeBus(int numero, int inverso) {
+    // These and the arrows' are forced inline: the handlers call them with constant numbers a few
+    // dozen times an instruction, and at display levels 3 and 4 each is a flag store.
+    [[gnu::always_inline]] void enciendeBus(int numero, int inverso) {
         if (Bus* b = RedBuses::bus(numero)) b->activa(inverso);
     }
-    void apagaBus(int numero) {
+    [[gnu::always_inline]] void apagaBus(int numero) {
         if (Bus* b = RedBuses::bus(numero)) b->desactiva();
     }
-    void repintaBus(int numero) {
+    [[gnu::always_inline]] void repintaBus(int numero) {
         if (Bus* b = RedBuses::bus(numero)) b->pinta();
     }
     bool busEncendido(int numero) const {
@@ -35,10 +37,10 @@ class CablesProcesador {
     }
 
     // flechaNN: lit; put out when lit; whether it is lit.
-    void enciendeFlecha(int numero) {
+    [[gnu::always_inline]] void enciendeFlecha(int numero) {
         if (BusFlecha* f = RedBuses::flecha(numero)) f->activa();
     }
-    void apagaFlecha(int numero) {
+    [[gnu::always_inline]] void apagaFlecha(int numero) {
         if (BusFlecha* f = RedBuses::flecha(numero)) f->desactiva();
     }
     bool flechaEncendida(int numero) const {

@@ -95,11 +95,6 @@ void Memoria::textoFila(int fila, int bloque, const char* edicion, char (&texto)
 
 // ---- Painting ----------------------------------------------------------------------------------
 
-bool Memoria::puedePintar() const {
-    return presente_ != 0 && visible_ != 0 && estado.nivelActual() != NIVEL_NINGUNO &&
-           estado.modoCronogramas() == 0;
-}
-
 bool Memoria::puedePintarFila(int fila) const {
     return fila >= 0 && fila < NUMERO_FILAS && filaVisible_[fila] != 0 && puedePintar();
 }
@@ -116,15 +111,11 @@ int Memoria::filaDeDireccion(uint16_t dir, int bloque) const {
     return primeraFila(bloque) + static_cast<uint16_t>(dir - static_cast<uint16_t>(centro - 4));
 }
 
-void Memoria::pinta() {
-    if (puedePintar()) {
-        CajaConEtiqueta::pinta();
-        const bool todo = estado.repintaTodo() != 0;
-        if (repinta1_ != 0 || todo) pintaBloque(1);
-        if (repinta2_ != 0 || todo) pintaBloque(2);
-    }
-    repinta1_ = 0;
-    repinta2_ = 0;
+void Memoria::muestra() {
+    CajaConEtiqueta::pinta();
+    const bool todo = estado.repintaTodo() != 0;
+    if (repinta1_ != 0 || todo) pintaBloque(1);
+    if (repinta2_ != 0 || todo) pintaBloque(2);
 }
 
 void Memoria::formateaFila(int fila, int bloque, const char* texto) {

@@ -120,8 +120,13 @@ class Memoria : public CajaConEtiqueta {
 
     // The box and its label (during a full repaint only), then the rows of each block that is
     // marked, or all during a full repaint, each rebuilt from memory and drawn as it is
-    // highlighted. Both marks are cleared afterwards, also when nothing was drawn.
-    void pinta() override;
+    // highlighted. Both marks are cleared afterwards, also when nothing was drawn. The gate is
+    // inline: every memory access of a fast run calls this and draws nothing.
+    void pinta() override {
+        if (puedePintar()) muestra();
+        repinta1_ = 0;
+        repinta2_ = 0;
+    }
     // Rebuilds the row's text.
     void formateaFila(int fila, int bloque, const char* texto);
     // Rebuilds the text and writes it alone, over the row (no box, no bar).
@@ -166,7 +171,12 @@ class Memoria : public CajaConEtiqueta {
         return visibles;
     }
 
-    bool puedePintar() const;
+    bool puedePintar() const {
+        return presente_ != 0 && visible_ != 0 && estado.nivelActual() != NIVEL_NINGUNO &&
+               estado.modoCronogramas() == 0;
+    }
+    // The box and the marked blocks, once the gate lets them.
+    void muestra();
     // The gate of the row operations: the memory's gate, a row number 0 to 17 that is shown.
     bool puedePintarFila(int fila) const;
     // The row that shows dir in the block, or -1 when none of its nine rows does.

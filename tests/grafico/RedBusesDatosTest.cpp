@@ -193,6 +193,23 @@ TEST(RedBusesDatos, LaBusquedaIndexadaEncuentraLaFilaDelRecorrido) {
         }
 }
 
+// The short arrow lists hold the arrows of the pair's rows, in their order.
+TEST(RedBusesDatos, LasFlechasDeCadaParSonLasDeSusFilas) {
+    const auto lista = [](const FlechasPar& l) { return std::vector<int>(l.flechas, l.flechas + l.n); };
+    for (uint32_t origen = 0; origen < NUMERO_UNIDADES_RED + 3; ++origen)
+        for (int destino = -2; destino < NUMERO_UNIDADES_RED + 3; ++destino) {
+            SCOPED_TRACE(testing::Message() << origen << "," << destino);
+            std::vector<int> enciende, apaga;
+            if (const FilaTransferencia* f = buscaTransferencia(origen, destino))
+                for (int32_t k = 0; k < f->nPasos; ++k)
+                    if (f->pasos[k].tipo == PASO_FLECHA) enciende.push_back(f->pasos[k].cable);
+            if (const FilaApagado* f = buscaApagado(origen, destino))
+                apaga.assign(f->flechas, f->flechas + f->nFlechas);
+            ASSERT_EQ(lista(flechasTransferencia(origen, destino)), enciende);
+            ASSERT_EQ(lista(flechasApagado(origen, destino)), apaga);
+        }
+}
+
 TEST(RedBusesDatos, LosParesQuePidenLosLlamadoresTienenSuFila) {
     std::vector<std::pair<uint32_t, int>> pares = {
         {0, 1},  {0, 2},  {0, 3},  {2, 13},  {3, 13},  {9, 18},  {1, 0},
