@@ -1,8 +1,9 @@
 // Speed of the kit's drawing: a full-page bar, a patterned bar (filled eight pixels at a time), a
-// line of text and its conversion to Latin-1 (one converter kept per thread), a bus-shaped polygon
-// (its vertical stretches filled once per band of rows, its straight outline as runs of pixels),
-// a junction-sized image save and restore. And the idle notices that the headless
-// script's waits sleep on: a notice with nobody waiting, and a turn handed to a sleeping thread
+// line of text (a glyph wholly on the page painted without a look at each pixel's place) and its
+// conversion to Latin-1 (one converter kept per thread), a bus-shaped polygon (its vertical
+// stretches filled once per band of rows, its straight outline as runs of pixels), a
+// junction-sized image save and restore. And the idle notices that the headless script's waits
+// sleep on: a notice with nobody waiting, and a turn handed to a sleeping thread
 // and back (what a script's "inactivo" costs once the program idles; with polling it would be a
 // millisecond).
 #include <benchmark/benchmark.h>

@@ -142,6 +142,15 @@ void Texto::preparaGlifo(Glifos& juego, uint8_t byte) {
             puntos.push_back({static_cast<int16_t>(dx), static_cast<int16_t>(dy)});
         }
     }
+    Caja& caja = juego.cajas[byte];
+    for (std::size_t i = 0; i < puntos.size(); ++i) {
+        const Punto& p = puntos[i];
+        if (i == 0) caja = {p.dx, p.dx, p.dy, p.dy};
+        caja.dxMin = std::min(caja.dxMin, p.dx);
+        caja.dxMax = std::max(caja.dxMax, p.dx);
+        caja.dyMin = std::min(caja.dyMin, p.dy);
+        caja.dyMax = std::max(caja.dyMax, p.dy);
+    }
 }
 
 void Texto::dibuja(Pagina& destino, int x, int y, std::string_view t, Celda celda, uint8_t color,
@@ -155,24 +164,53 @@ void Texto::dibuja(Pagina& destino, int x, int y, std::string_view t, Celda celd
     }
     Pagina::Trazo trazo(destino);
     int64_t avance = 0;
-    int xMin = Pagina::ANCHO, yMin = Pagina::ALTO, xMax = -1, yMax = -1;
+    int64_t xMin = Pagina::ANCHO, yMin = Pagina::ALTO, xMax = -1, yMax = -1;
     for (const char c : t) {
-        for (const Punto& p : juego.puntos[static_cast<uint8_t>(c)]) {
-            const int64_t tx = avance + p.dx;
-            const int64_t px = vertical ? int64_t{x} + p.dy : int64_t{x} + tx;
-            const int64_t py = vertical ? int64_t{y} - tx : int64_t{y} + p.dy;
-            if (px >= 0 && px < Pagina::ANCHO && py >= 0 && py < Pagina::ALTO) {
-                const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-                trazo.pon(ix, iy, color);
-                xMin = std::min(xMin, ix);
-                xMax = std::max(xMax, ix);
-                yMin = std::min(yMin, iy);
-                yMax = std::max(yMax, iy);
+        const auto byte = static_cast<uint8_t>(c);
+        const std::vector<Punto>& puntos = juego.puntos[byte];
+        if (puntos.empty()) {
+            avance += celda.ancho;
+            continue;
+        }
+        // Where the glyph's rectangle falls on the page.
+        const Caja& k = juego.cajas[byte];
+        const int64_t x0 = vertical ? int64_t{x} + k.dyMin : int64_t{x} + avance + k.dxMin;
+        const int64_t x1 = vertical ? int64_t{x} + k.dyMax : int64_t{x} + avance + k.dxMax;
+        const int64_t y0 = vertical ? int64_t{y} - avance - k.dxMax : int64_t{y} + k.dyMin;
+        const int64_t y1 = vertical ? int64_t{y} - avance - k.dxMin : int64_t{y} + k.dyMax;
+        if (x0 >= 0 && x1 < Pagina::ANCHO && y0 >= 0 && y1 < Pagina::ALTO) {
+            // Wholly on the page: every pixel is painted and the rectangle is the glyph's.
+            const int cx = static_cast<int>(vertical ? x : x + avance);
+            const int cy = static_cast<int>(vertical ? y - avance : y);
+            if (vertical)
+                for (const Punto& p : puntos)
+                    trazo.pon(cx + p.dy, cy - p.dx, color);
+            else
+                for (const Punto& p : puntos)
+                    trazo.pon(cx + p.dx, cy + p.dy, color);
+            xMin = std::min(xMin, x0);
+            xMax = std::max(xMax, x1);
+            yMin = std::min(yMin, y0);
+            yMax = std::max(yMax, y1);
+        } else {
+            for (const Punto& p : puntos) {
+                const int64_t tx = avance + p.dx;
+                const int64_t px = vertical ? int64_t{x} + p.dy : int64_t{x} + tx;
+                const int64_t py = vertical ? int64_t{y} - tx : int64_t{y} + p.dy;
+                if (px >= 0 && px < Pagina::ANCHO && py >= 0 && py < Pagina::ALTO) {
+                    trazo.pon(static_cast<int>(px), static_cast<int>(py), color);
+                    xMin = std::min(xMin, px);
+                    xMax = std::max(xMax, px);
+                    yMin = std::min(yMin, py);
+                    yMax = std::max(yMax, py);
+                }
             }
         }
         avance += celda.ancho;
     }
-    if (xMax >= 0) trazo.toca(xMin, yMin, xMax, yMax);
+    if (xMax >= 0)
+        trazo.toca(static_cast<int>(xMin), static_cast<int>(yMin), static_cast<int>(xMax),
+                   static_cast<int>(yMax));
 }
 
 } // namespace bgi

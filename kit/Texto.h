@@ -61,10 +61,16 @@ class Texto {
         int16_t dx;
         int16_t dy;
     };
-    // The glyphs of one cell size, by Latin-1 byte, as the cell-relative pixels they set.
+    // The smallest cell-relative rectangle holding a glyph's pixels.
+    struct Caja {
+        int16_t dxMin, dxMax, dyMin, dyMax;
+    };
+    // The glyphs of one cell size, by Latin-1 byte, as the cell-relative pixels they set and the
+    // rectangle that holds them (when there are any).
     struct Glifos {
         Celda celda;
         std::array<std::vector<Punto>, 256> puntos;
+        std::array<Caja, 256> cajas{};
         std::array<bool, 256> hecho{};
     };
 

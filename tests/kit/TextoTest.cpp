@@ -216,6 +216,43 @@ TEST_F(TextoEnPagina, TextoCortadoEnElBorde) {
     EXPECT_EQ(fuera, 0);
 }
 
+// A text across an edge of the page shows the same pixels as that text wholly on it, moved:
+// horizontal and vertical, across each of the four edges.
+TEST_F(TextoEnPagina, TextoCortadoEsElEnteroDesplazado) {
+    const struct {
+        int direccion;
+        int x, y;   // the cut text
+        int mx, my; // where the whole one is drawn, minus that
+    } casos[] = {
+        {HORIZ_DIR, 600, 200, -300, 0}, {HORIZ_DIR, -30, 200, 300, 0}, {HORIZ_DIR, 200, -20, 0, 200},
+        {HORIZ_DIR, 200, 460, 0, -200}, {VERT_DIR, 200, 40, 0, 200},   {VERT_DIR, 200, 500, 0, -200},
+        {VERT_DIR, -10, 240, 300, 0},   {VERT_DIR, 625, 240, -300, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.direccion << " " << c.x << "," << c.y);
+        SetUp();
+        setcolor(WHITE);
+        settextstyle(2, c.direccion, 10);
+        outtextxy(c.x, c.y, "MÑgx");
+        std::vector<uint8_t> cortado(ANCHO_PAGINA * ALTO_PAGINA);
+        copiaPagina(cortado.data());
+        SetUp();
+        setcolor(WHITE);
+        settextstyle(2, c.direccion, 10);
+        outtextxy(c.x + c.mx, c.y + c.my, "MÑgx");
+        int blancos = 0;
+        for (int y = 0; y < ALTO_PAGINA; ++y)
+            for (int x = 0; x < ANCHO_PAGINA; ++x) {
+                const int xe = x + c.mx, ye = y + c.my;
+                const bool dentro = xe >= 0 && xe < ANCHO_PAGINA && ye >= 0 && ye < ALTO_PAGINA;
+                const int esperado = dentro ? getpixel(xe, ye) : BLACK;
+                blancos += cortado[y * ANCHO_PAGINA + x] == WHITE;
+                ASSERT_EQ(cortado[y * ANCHO_PAGINA + x], esperado) << x << "," << y;
+            }
+        EXPECT_GT(blancos, 20);
+    }
+}
+
 TEST_F(TextoEnPagina, SoloElTamanoCincoEscribeLaTraza) {
     setcolor(WHITE);
     testing::internal::CaptureStdout();
