@@ -22,8 +22,7 @@ void F10::pulsa() {
     }
 }
 
-void F10::avanza() {
-    if (pulsado_ == 0) return;
+void F10::avanzaPulsado() {
     if (visible_ != 0 && estado.modoActual() > NIVEL_LINEAS && estado.modoCronogramas() == 0) {
         AnimacionForzada forzada;
         desactiva();

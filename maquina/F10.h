@@ -30,8 +30,10 @@ class F10 : public CajaComposicionActiva {
     // press during a press only asks again: it ends with the running count.
     void pulsa();
     // One clock period while pressed: released after four; in display levels 3 and 4 the button
-    // is drawn normally again.
-    void avanza();
+    // is drawn normally again. Inline: the clock steps the button every period.
+    void avanza() {
+        if (pulsado_ != 0) avanzaPulsado();
+    }
     // Control line INT0 = pressed, after every micro-operation.
     void actualizaLineas() { lineasControl.fija(LINEA_INT0, pulsado_); }
     // RESET leaves the button as it is: nothing to do. Here so that every component has one.
@@ -43,6 +45,7 @@ class F10 : public CajaComposicionActiva {
     int pulsado() const { return pulsado_; }
 
   private:
+    void avanzaPulsado();
     int lineaPic_;
     int cuenta_ = 0;
     int pulsado_ = 0;

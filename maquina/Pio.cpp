@@ -117,9 +117,7 @@ uint8_t Pio::leePuertoA() {
     return pa_.valor();
 }
 
-void Pio::avanza() {
-    // Every change of a pulse sets the kept bits: none set, no pulse runs.
-    if (bitsPulsos_ == 0) return;
+void Pio::avanzaPulsos() {
     avanzaPulso(pulsoB_, cuentaB_);
     avanzaPulso(pulsoA_, cuentaA_);
     fijaBitsPulsos();

@@ -48,8 +48,12 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     uint8_t leePuerto(uint8_t puerto) override;
     void escribePuerto(uint8_t puerto, uint8_t valor) override;
 
-    // One clock period: each bus pulse ends at the second period boundary after it began.
-    void avanza();
+    // One clock period: each bus pulse ends at the second period boundary after it began. Every
+    // change of a pulse sets the kept bits: none set, no pulse runs. Inline: the clock steps the
+    // port every period.
+    void avanza() {
+        if (bitsPulsos_ != 0) avanzaPulsos();
+    }
     // While present: in configuration 1 byte 5 of the lines = port B's outputs; in
     // configuration 0 the LED-bus and switch-bus lines = their pulses.
     void actualizaLineas() {
@@ -83,6 +87,7 @@ class Pio : public CajaConEtiqueta, public DispositivoPuertos {
     int pulsoB() const { return pulsoB_; }
 
   private:
+    void avanzaPulsos();
     // Lines 58 (switch bus, port A's pulse) and 59 (LED bus, port B's pulse) as bits of byte 7.
     static_assert(LINEA_BUS_PERIF / 8 == LINEA_BUS_LEDS / 8);
     static constexpr unsigned BIT_BUS_A = 1u << (LINEA_BUS_PERIF % 8);

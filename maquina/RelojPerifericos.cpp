@@ -23,7 +23,10 @@ void RelojPerifericos::finPeriodo() {
     cuenta_ = 0;
     ++periodos_;
     enganchesMaquina.avanza(PUESTO_TIMER);
-    enganchesMaquina.avanza(estado.configuracion() != CONFIGURACION_4 ? PUESTO_IMP_PARAL : PUESTO_IMP_SERIE);
+    if (estado.configuracion() != CONFIGURACION_4)
+        enganchesMaquina.avanza(PUESTO_IMP_PARAL);
+    else
+        enganchesMaquina.avanza(PUESTO_IMP_SERIE);
     enganchesMaquina.avanza(PUESTO_F10);
     enganchesMaquina.avanza(PUESTO_PIO);
 }

@@ -7,20 +7,8 @@
 #include "maquina/LineasControl.h"
 #include "maquina/Pic.h"
 
-void Timer::avanza() {
-    if (salida_ == 1 && ++cuentaPulso_ == PERIODOS_PULSO) {
-        cuentaPulso_ = 0;
-        salida_ = 0;
-    }
-    // In fast mode the CLK2 box and the arrows would only be marked lit and put out again at
-    // once: the step leaves them alone there, and nothing repaints CONT, so a step without a
-    // match is the count alone.
+void Timer::avanzaContador(uint8_t siguiente) {
     const bool muestra = estado.modoActual() != NIVEL_NINGUNO;
-    const auto siguiente = static_cast<uint8_t>(cont_.valor() + 1);
-    if (!muestra && siguiente != comp_.valor()) {
-        cont_ = siguiente;
-        return;
-    }
     AnimacionForzada forzada;
     if (muestra) {
         cajaClk2.activa();

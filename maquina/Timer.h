@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "grafico/CajaConEtiqueta.h"
+#include "grafico/EstadoSimulacion.h"
 #include "grafico/RegB.h"
 #include "maquina/DispositivoPuertos.h"
 #include "maquina/LineasControl.h"
@@ -31,8 +32,22 @@ class Timer : public CajaConEtiqueta, public DispositivoPuertos {
 
     // One clock period: the OUT pulse ends after its two periods, the counter goes up by one
     // (the CLK2 box and the clock arrow lit meanwhile), and at a match OUT rises and the
-    // interrupt controller gets a request (the OUT arrow lit meanwhile).
-    void avanza();
+    // interrupt controller gets a request (the OUT arrow lit meanwhile). In fast mode the CLK2
+    // box and the arrows would only be marked lit and put out again at once: the step leaves them
+    // alone there, and nothing repaints CONT, so a step without a match is the count alone.
+    // Inline: the clock steps the timer every period.
+    void avanza() {
+        if (salida_ == 1 && ++cuentaPulso_ == PERIODOS_PULSO) {
+            cuentaPulso_ = 0;
+            salida_ = 0;
+        }
+        const auto siguiente = static_cast<uint8_t>(cont_.valor() + 1);
+        if (estado.modoActual() == NIVEL_NINGUNO && siguiente != comp_.valor()) {
+            cont_ = siguiente;
+            return;
+        }
+        avanzaContador(siguiente);
+    }
 
     // An even port is the counter, an odd one the compare value. A write repaints its box.
     // Never sets an error code.
@@ -53,6 +68,8 @@ class Timer : public CajaConEtiqueta, public DispositivoPuertos {
     int salida() const { return salida_; }
 
   private:
+    // The counter to `siguiente`, with what is shown of it, and the match.
+    void avanzaContador(uint8_t siguiente);
     void repinta(RegB& caja);
 
     RegB cont_;
