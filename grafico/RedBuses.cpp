@@ -6,15 +6,7 @@
 
 constinit RedBuses redBuses;
 
-void RedBuses::activaTransferencia(unsigned origen, int destino) {
-    if (PintarVirtual::nivelSinAnimacion()) {
-        // Display levels 3 and 4 run no marker: only the arrows' lit flags change. The table's
-        // arrow numbers are checked where the rows are defined.
-        const FlechasPar& l = flechasTransferencia(origen, destino);
-        for (int32_t k = 0; k < l.n; ++k)
-            flechas_[l.flechas[k]]->activa();
-        return;
-    }
+void RedBuses::recorreTransferencia(unsigned origen, int destino) {
     const FilaTransferencia* fila = buscaTransferencia(origen, destino);
     if (fila == nullptr) return;
     // The point numbers of a row's runs belong to the paths of one screen; on the other screen
@@ -28,12 +20,6 @@ void RedBuses::activaTransferencia(unsigned origen, int destino) {
             if (Bus* b = bus(p.cable)) b->activaTramo(p.primero, p.ultimo, p.inverso, p.union0);
         }
     }
-}
-
-void RedBuses::desactivaTransferencia(unsigned origen, int destino) {
-    const FlechasPar& l = flechasApagado(origen, destino);
-    for (int32_t k = 0; k < l.n; ++k)
-        flechas_[l.flechas[k]]->desactiva();
 }
 
 void colocaCables(int n) {

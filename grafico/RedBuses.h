@@ -13,6 +13,7 @@
 #include "grafico/Bus.h"
 #include "grafico/BusFlecha.h"
 #include "grafico/GrupoBuses.h"
+#include "grafico/RedBusesDatos.h"
 #include "grafico/UnidadRed.h"
 
 class RedBuses {
@@ -23,9 +24,23 @@ class RedBuses {
     // order. An `origen` of 21 or more, and a pair without a row, do nothing. The marker runs of a
     // row are made only on the screen whose paths they follow (screen 0 for the ends UR_CPU and
     // UR_PERIFERICOS, screen 1 for the others); its arrows light on either screen.
-    void activaTransferencia(unsigned origen, int destino);
+    // At display levels 3 and 4, which run no marker, only the arrows' lit flags change: inline,
+    // from the pair's short arrow list (its numbers are checked where the rows are defined).
+    void activaTransferencia(unsigned origen, int destino) {
+        if (!PintarVirtual::nivelSinAnimacion()) {
+            recorreTransferencia(origen, destino);
+            return;
+        }
+        const FlechasPar& l = flechasTransferencia(origen, destino);
+        for (int32_t k = 0; k < l.n; ++k)
+            flechas_[l.flechas[k]]->activa();
+    }
     // Puts out the arrows that the switch-off table gives the pair; touches no bus.
-    void desactivaTransferencia(unsigned origen, int destino);
+    void desactivaTransferencia(unsigned origen, int destino) {
+        const FlechasPar& l = flechasApagado(origen, destino);
+        for (int32_t k = 0; k < l.n; ++k)
+            flechas_[l.flechas[k]]->desactiva();
+    }
 
     static constexpr int TOTAL_BUSES = 73;   // bus00 to bus72
     static constexpr int TOTAL_FLECHAS = 64; // flecha00 to flecha63
@@ -37,6 +52,9 @@ class RedBuses {
     static BusFlecha* flechaPorNombre(const char* nombre);
 
   private:
+    // The transfer with its marker runs, below display level 3.
+    void recorreTransferencia(unsigned origen, int destino);
+
     static Bus* const buses_[TOTAL_BUSES];
     static BusFlecha* const flechas_[TOTAL_FLECHAS];
 };

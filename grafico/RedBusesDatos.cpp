@@ -375,13 +375,7 @@ constexpr const Fila* busca(const Fila* filas, int32_t n, uint32_t origen, int32
     return general;
 }
 
-// Every pair's entry, found when the program is built, so that a transfer costs one look-up:
-// `deFila` of the pair's row, `sinFila` when it has none. Column NUMERO_UNIDADES_RED holds the
-// origin's row for any other destination.
-template <typename Entrada> struct IndicePares {
-    Entrada pares[NUMERO_UNIDADES_RED][NUMERO_UNIDADES_RED + 1];
-};
-
+// `deFila` of each pair's row, `sinFila` for a pair without one.
 template <typename Entrada, typename Fila, typename DeFila>
 constexpr IndicePares<Entrada> indexa(const Fila* filas, int32_t n, Entrada sinFila, DeFila deFila) {
     IndicePares<Entrada> indice{};
@@ -420,26 +414,11 @@ constexpr IndicePares<int8_t> indiceTransferencias =
     indexa(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA, int8_t{-1}, numeroDeFila);
 constexpr IndicePares<int8_t> indiceApagados =
     indexa(filasApagado, NUMERO_FILAS_APAGADO, int8_t{-1}, numeroDeFila);
-constexpr FlechasPar SIN_FLECHAS{};
-constexpr IndicePares<FlechasPar> flechasTransferencias =
-    indexa(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA, SIN_FLECHAS, soloFlechas);
-constexpr IndicePares<FlechasPar> flechasApagados =
-    indexa(filasApagado, NUMERO_FILAS_APAGADO, SIN_FLECHAS, soloFlechas);
-
-constexpr int32_t columnaDe(int32_t destino) {
-    return destino >= 0 && destino < NUMERO_UNIDADES_RED ? destino : NUMERO_UNIDADES_RED;
-}
-
-const FlechasPar& flechasIndexadas(const IndicePares<FlechasPar>& indice, uint32_t origen, int32_t destino) {
-    if (origen >= static_cast<uint32_t>(NUMERO_UNIDADES_RED)) return SIN_FLECHAS;
-    return indice.pares[origen][columnaDe(destino)];
-}
-
 template <typename Fila>
 const Fila* filaIndexada(const IndicePares<int8_t>& indice, const Fila* filas, uint32_t origen,
                          int32_t destino) {
     if (origen >= static_cast<uint32_t>(NUMERO_UNIDADES_RED)) return nullptr;
-    const int8_t i = indice.pares[origen][columnaDe(destino)];
+    const int8_t i = indice.pares[origen][columnaDePar(destino)];
     return i >= 0 ? &filas[i] : nullptr;
 }
 
@@ -453,10 +432,7 @@ const FilaApagado* buscaApagado(uint32_t origen, int32_t destino) {
     return filaIndexada(indiceApagados, filasApagado, origen, destino);
 }
 
-const FlechasPar& flechasTransferencia(uint32_t origen, int32_t destino) {
-    return flechasIndexadas(flechasTransferencias, origen, destino);
-}
-
-const FlechasPar& flechasApagado(uint32_t origen, int32_t destino) {
-    return flechasIndexadas(flechasApagados, origen, destino);
-}
+constinit const IndicePares<FlechasPar> flechasDeTransferencias =
+    indexa(filasTransferencia, NUMERO_FILAS_TRANSFERENCIA, SIN_FLECHAS, soloFlechas);
+constinit const IndicePares<FlechasPar> flechasDeApagados =
+    indexa(filasApagado, NUMERO_FILAS_APAGADO, SIN_FLECHAS, soloFlechas);

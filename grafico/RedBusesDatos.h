@@ -89,5 +89,26 @@ struct FlechasPar {
     int8_t n;
     int8_t flechas[MAXIMO_PASOS_RED];
 };
-const FlechasPar& flechasTransferencia(uint32_t origen, int32_t destino);
-const FlechasPar& flechasApagado(uint32_t origen, int32_t destino);
+
+// Every pair's entry, found when the program is built, so that a transfer costs one look-up.
+// Column NUMERO_UNIDADES_RED holds the origin's row for any other destination.
+template <typename Entrada> struct IndicePares {
+    Entrada pares[NUMERO_UNIDADES_RED][NUMERO_UNIDADES_RED + 1];
+};
+extern const IndicePares<FlechasPar> flechasDeTransferencias;
+extern const IndicePares<FlechasPar> flechasDeApagados;
+inline constexpr FlechasPar SIN_FLECHAS{};
+
+constexpr int32_t columnaDePar(int32_t destino) {
+    return destino >= 0 && destino < NUMERO_UNIDADES_RED ? destino : NUMERO_UNIDADES_RED;
+}
+
+// Inline, as the handlers name constant pairs.
+inline const FlechasPar& flechasTransferencia(uint32_t origen, int32_t destino) {
+    if (origen >= static_cast<uint32_t>(NUMERO_UNIDADES_RED)) return SIN_FLECHAS;
+    return flechasDeTransferencias.pares[origen][columnaDePar(destino)];
+}
+inline const FlechasPar& flechasApagado(uint32_t origen, int32_t destino) {
+    if (origen >= static_cast<uint32_t>(NUMERO_UNIDADES_RED)) return SIN_FLECHAS;
+    return flechasDeApagados.pares[origen][columnaDePar(destino)];
+}

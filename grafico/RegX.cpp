@@ -11,7 +11,7 @@ void RegX::formatea(char* destino) const {
     std::snprintf(destino, TAMANO_MOSTRADO, "%s %02X %02X", etiqueta_.texto(), v >> 8, v & 0xFF);
 }
 
-void RegX::activa() {
+void RegX::resalta() {
     if (!puedeResaltar()) return;
     char mostrado[TAMANO_MOSTRADO];
     formatea(mostrado);
@@ -20,8 +20,7 @@ void RegX::activa() {
     retarda(200);
 }
 
-void RegX::desactiva() {
-    fijaResaltado(0);
+void RegX::dibujaSinResaltar() {
     if (!puedeResaltar()) return;
     char mostrado[TAMANO_MOSTRADO];
     formatea(mostrado);

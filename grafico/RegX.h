@@ -37,13 +37,24 @@ class RegX : public RegW {
     void formatea(char* destino) const override;
 
     // Highlighted, then the calling thread sleeps 200 ms: only when visible, at display level 0
-    // and outside timing-diagram mode; otherwise nothing happens, the flags included.
-    void activa();
+    // and outside timing-diagram mode; otherwise nothing happens, the flags included. Levels 3
+    // and 4 are turned away inline: the run highlights a register in most micro-operations.
+    void activa() {
+        if (!nivelSinAnimacion()) resalta();
+    }
     // The highlight flags are cleared in any case, so that a later repaint does not show a stale
     // highlight; drawn normally only under the test of `activa`.
-    void desactiva();
+    void desactiva() {
+        fijaResaltado(0);
+        if (!nivelSinAnimacion()) dibujaSinResaltar();
+    }
     // The label, a blank and `texto` instead of the value, as text alone (no box, no bar): when
     // visible, below display level 4 and outside timing-diagram mode. The register editor shows
     // what is being typed this way.
     void muestraTexto(const char* texto);
+
+  private:
+    // The highlight and the normal drawing below level 3, under the gate of `activa`.
+    void resalta();
+    void dibujaSinResaltar();
 };
