@@ -14,6 +14,10 @@ constinit const Espera espera{};
 void Espera::encola() const {
     const int ms =
         estado.modoActual() == NIVEL_NINGUNO ? 1 : estado.unidadEspera() * (32 - estado.velocidad());
+    // A wait with halves of 0 ms (display level 4, the run's wait after every instruction) queued
+    // on an immediate, empty queue without a stop request would run at once and do nothing.
+    if (ms < 2 && colaDibujo.inmediato() != 0 && colaDibujo.anillo().estaVacio() && estado.abortar() == 0)
+        return;
     colaDibujo.despacha(this, reinterpret_cast<void*>(static_cast<std::intptr_t>(ms)));
 }
 

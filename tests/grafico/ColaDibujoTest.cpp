@@ -220,6 +220,39 @@ TEST(Espera, MitadesSegunNivelVelocidadYUnidad) {
     }
 }
 
+// The run's wait after every fast instruction: still the point where waiting drawing is done and
+// a stop request takes effect.
+TEST(Espera, EnElNivel4DibujaLoQueEsperaYAtiendeLaParada) {
+    RelojFalso reloj;
+    estado.activaEspera();
+    estado.modoActual() = NIVEL_NINGUNO;
+    espera.encola(); // nothing waits: nothing happens
+    EXPECT_TRUE(Registro::sucesos.empty());
+    colaDibujo.inmediato() = 0;
+    registro.encola(1);
+    registro.encola(2);
+    colaDibujo.inmediato() = 1;
+    espera.encola();
+    EXPECT_EQ(Registro::sucesos, ejecutados(1, 2));
+    EXPECT_TRUE(colaDibujo.anillo().estaVacio());
+    // Held back, the wait waits too.
+    colaDibujo.inmediato() = 0;
+    espera.encola();
+    EXPECT_EQ(colaDibujo.anillo().cuenta(), 1);
+    colaDibujo.inmediato() = 1;
+    registro.encola(3);
+    EXPECT_EQ(Registro::sucesos, ejecutados(1, 3));
+    // A stop request in a wait of 1 ms at speed 31 still sets level 4.
+    estado.modoActual() = NIVEL_REGISTROS;
+    estado.fijaVelocidad(31);
+    estado.abortar() = 1;
+    espera.encola();
+    EXPECT_EQ(estado.modoActual(), NIVEL_NINGUNO);
+    EXPECT_TRUE(colaDibujo.anillo().estaVacio());
+    EXPECT_TRUE(reloj.suenos.empty());
+    EXPECT_EQ(Registro::vivos, 0);
+}
+
 TEST(Espera, ElTiempoSeFijaAlEncolar) {
     RelojFalso reloj;
     estado.activaEspera();
