@@ -62,11 +62,13 @@ void BM_LineaDeTexto(benchmark::State& estado) {
 }
 BENCHMARK(BM_LineaDeTexto)->Arg(5)->Arg(6);
 
+// A register's text (plain ASCII, copied) and a message with accents (through the converter).
 void BM_ConvierteALatin1(benchmark::State& estado) {
+    const char* texto = estado.range(0) == 0 ? "IP 20 00" : "Dirección de la siguiente instrucción";
     for (auto _ : estado)
-        std::free(bgi::convierteALatin1("Dirección de la siguiente instrucción"));
+        std::free(bgi::convierteALatin1(texto));
 }
-BENCHMARK(BM_ConvierteALatin1);
+BENCHMARK(BM_ConvierteALatin1)->Arg(0)->Arg(1);
 
 // A bus's band as the machine draws it: black inside, red outline, down 270 rows from an
 // arrowhead, then right 320 columns to a flat end.

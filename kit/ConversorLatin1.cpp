@@ -43,6 +43,17 @@ thread_local ConversorDelHilo conversorDelHilo;
 
 char* ConversorLatin1::convierte(const char* texto) {
     if (texto == nullptr) return nullptr;
+    // Plain ASCII is the same in Latin-1: copied as it is, without the converter.
+    std::size_t ascii = 0;
+    while (texto[ascii] != '\0' && static_cast<unsigned char>(texto[ascii]) < 0x80)
+        ++ascii;
+    if (texto[ascii] == '\0') {
+        char* copia = static_cast<char*>(std::malloc(ascii + CEROS_FINALES));
+        if (copia == nullptr) return nullptr;
+        std::memcpy(copia, texto, ascii);
+        std::memset(copia + ascii, 0, CEROS_FINALES);
+        return copia;
+    }
     if (!conversorDelHilo.prepara()) return nullptr;
     iconv_t conversor = conversorDelHilo.conversor();
 

@@ -6,9 +6,9 @@ namespace bgi {
 class ConversorLatin1 {
   public:
     // A new malloc'ed buffer holding the text in ISO-8859-1 followed by four zero bytes, or null
-    // when the converter cannot be opened, memory runs out, or the text holds an invalid UTF-8
-    // sequence or a character outside Latin-1. An incomplete sequence at the very end is dropped.
-    // The caller frees the buffer with free().
+    // when memory runs out, or when a text beyond plain ASCII (copied as it is) finds the converter
+    // impossible to open, or holds an invalid UTF-8 sequence or a character outside Latin-1. An
+    // incomplete sequence at the very end is dropped. The caller frees the buffer with free().
     static char* convierte(const char* texto);
 };
 
