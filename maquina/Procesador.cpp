@@ -296,7 +296,7 @@ void Procesador::acumuladorEnLineas(LineasControl& lineas) {
         lineas.octeto(2) = estado.byteAlto() == 1 ? registroAX.alto() : registroAX.bajo();
 }
 
-void Procesador::trasMicrooperacion(const FilaMicrooperacion& fila) {
+inline void Procesador::trasMicrooperacion(const FilaMicrooperacion& fila) {
     LineasControl& lineas = lineasControl;
 
     if (mnemonicoCambiado_ == 1) {

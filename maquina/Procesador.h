@@ -242,8 +242,8 @@ class Procesador {
         return codigo <= ULTIMA_MICROOPERACION ? microoperaciones_[codigo] : FILA_VACIA;
     }
     // After the micro-operation of row `fila`: the CPU's control lines, the clock's and every
-    // device's, then the recorder's sample.
-    void trasMicrooperacion(const FilaMicrooperacion& fila);
+    // device's, then the recorder's sample. Forced inline into the sequencer, its one caller.
+    [[gnu::always_inline]] void trasMicrooperacion(const FilaMicrooperacion& fila);
     // MO_DECODIFICA: in fetch mode the decode shows animated and leaves display level 3.
     void decodificaCodigo();
     // MO_OCIOSO: an idle bus cycle ends micro-operation stepping.
