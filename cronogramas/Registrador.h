@@ -48,8 +48,9 @@ class Registrador : public Cronograma {
     // end of every run, and every speed accepted.
     static void instala();
 
-    // One sample: the lines after a micro-operation.
-    void tomaMuestra(const LineasControl& lineas);
+    // One sample: the lines after a micro-operation. Kept out of line, so that the installed
+    // sampler, which an idle recorder leaves after `muestraSinEfecto`, saves no registers for it.
+    [[gnu::noinline]] void tomaMuestra(const LineasControl& lineas);
     // Whether a sample with this instruction text would do nothing: neither recording nor in
     // timing-diagram mode, and the text byte for byte the one kept (both zero-padded). The
     // installed sampler tests it first, so that an idle recorder only compares the text.
