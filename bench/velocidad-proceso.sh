@@ -7,13 +7,15 @@
 # when that holds one, else ./build). With several, their runs take turns, so that they share
 # the machine's load and can be compared side by side.
 #
-# Three runs of tavix, each started with TAVIX_KIT=sinventana and a TAVIX_GUION script that
+# Four runs of tavix, each started with TAVIX_KIT=sinventana and a TAVIX_GUION script that
 # leaves the title screen, switches to fast mode (+) and loads a program with L:
 #   cero  nothing more: the cost of starting, loading and closing;
 #   bucle G 2010 over  MOV BX,1 / MOV CX,N / ADD AX,BX / MOV [5000h],AX / DEC CX / JNZ,
 #         4N + 3 instructions with the INT 3 that G plants at the end;
 #   una   T 1, ORDENES times, over JMP 2000h at 2000h: a one-instruction program, so what a run
-#         command costs besides its instructions (each T 1 waits until the one before has ended).
+#         command costs besides its instructions (each T 1 waits until the one before has ended);
+#   salto T 10000, SALTOS times, over the same program: the one-instruction program's own speed,
+#         10000 x SALTOS jumps.
 # Each is timed from the process's start to its end, REPETICIONES times. A command's time is its
 # run's time minus that of the cero run just before it, the median over the repetitions: what the
 # command itself costs, from typing it to its run having ended, memory and picture repainted.
@@ -24,18 +26,19 @@
 # Builds whose headless kit still looked for idleness every millisecond (4c1e26f among them) add up
 # to a millisecond of that polling to every command: their T 1 figure is bounded by it.
 #
-# Environment: VUELTAS (N, 1 to 65535, default 65535), ORDENES (default 100), REPETICIONES
-# (default 7).
+# Environment: VUELTAS (N, 1 to 65535, default 65535), ORDENES (default 100), SALTOS (default
+# 20), REPETICIONES (default 7).
 set -euo pipefail
 
 vueltas=${VUELTAS:-65535}
 repeticiones=${REPETICIONES:-7}
 ordenes=${ORDENES:-100}
+saltos=${SALTOS:-20}
 if ! [[ $vueltas =~ ^[0-9]+$ ]] || ((vueltas < 1 || vueltas > 65535)); then
   echo "VUELTAS debe estar entre 1 y 65535" >&2
   exit 2
 fi
-for cuenta in REPETICIONES=$repeticiones ORDENES=$ordenes; do
+for cuenta in REPETICIONES=$repeticiones ORDENES=$ordenes SALTOS=$saltos; do
   if ! [[ ${cuenta#*=} =~ ^[0-9]+$ ]] || ((${cuenta#*=} < 1)); then
     echo "${cuenta%=*} debe ser un número positivo" >&2
     exit 2
@@ -93,6 +96,9 @@ guion bucle.txt BUCLE "G 2010"
 unas=()
 for ((k = 0; k < ordenes; ++k)); do unas+=("T 1"); done
 guion una.txt UNA "${unas[@]}"
+trazas=()
+for ((k = 0; k < saltos; ++k)); do trazas+=("T 10000"); done
+guion salto.txt UNA "${trazas[@]}"
 guion comprueba.txt BUCLE "G 2010" "S FIN 5000 5001"
 
 # Seconds the run took, with microseconds; the run must end with code 0.
@@ -122,14 +128,14 @@ for binario in "${binarios[@]}"; do
   fi
 done
 
-# Each repetition runs cero, bucle and una back to back, so that a command's time is taken against
+# Each repetition runs cero, bucle, una and salto back to back, so that a command's time is taken against
 # a start-up measured under the same load; the median over the repetitions counts.
 declare -A tiempos
 for ((r = 0; r < repeticiones; ++r)); do
   for i in "${!binarios[@]}"; do
     cero=$(ejecuta "${binarios[$i]}" cero.txt)
     tiempos[$i.cero]+=" $cero"
-    for corrida in bucle una; do
+    for corrida in bucle una salto; do
       t=$(ejecuta "${binarios[$i]}" $corrida.txt)
       tiempos[$i.$corrida]+=" $((t - cero))"
     done
@@ -148,14 +154,21 @@ for i in "${!binarios[@]}"; do
   cero=$(mediana ${tiempos[$i.cero]})
   echo "${binarios[$i]}"
   printf '  %-28s %10s ms\n' "arranque, carga y cierre" "$(milisegundos "$cero")"
-  for corrida in bucle una; do
-    if [ $corrida = bucle ]; then
+  for corrida in bucle una salto; do
+    case $corrida in
+    bucle)
       n=$instrucciones_bucle
       nombre="bucle, $n instrucciones"
-    else
+      ;;
+    una)
       n=$ordenes
       nombre="$n veces T 1"
-    fi
+      ;;
+    salto)
+      n=$((saltos * 10000))
+      nombre="$saltos veces T 10000, un salto"
+      ;;
+    esac
     # shellcheck disable=SC2086
     neto=$(mediana ${tiempos[$i.$corrida]})
     if ((neto > 0)); then
