@@ -27,6 +27,7 @@ class PintarVirtual {
     // writers, the clock's serial link) knows, with one comparison, that it must be looked at
     // again.
     void fijaPresente(int valor) {
+        antesDeFijarPresente();
         presente_ = valor;
         ++generacionPresencia_;
     }
@@ -35,6 +36,9 @@ class PintarVirtual {
     static unsigned long long generacionPresencia() { return generacionPresencia_; }
 
   protected:
+    // What an element must do before its presence is set, while it still has the old one.
+    virtual void antesDeFijarPresente() {}
+
     int presente_ = 1;
     int visible_ = 1;
 

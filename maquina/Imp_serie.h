@@ -65,6 +65,8 @@ class Imp_serie : public Impresora {
     // The link's rate as the monitor names it: 6 (3 turns a bit) or 18 (1 turn a bit) answer 0;
     // any other value answers 1 and changes nothing. Kept in every configuration.
     int fijaVelocidad(int valor);
+    // The link's rest ends before the printer joins or leaves the configuration.
+    void antesDeFijarPresente() override { reposoSerie.sal(); }
     // DSR-DTR (35) and the port's RxD (41), while present; then the printer's turn comes back.
     void actualizaLineas() override {
         if (presente_ != 0) escribeLineas();

@@ -18,9 +18,38 @@ void RelojPerifericos::turnoSerieDiferido() {
     enganchesMaquina.turnoEnlaceSerie();
 }
 
+void RelojPerifericos::cuentaDelEnlace(bool diferido) {
+    if (!enganchesMaquina.hayEnlaceSerie()) {
+        reposoSerie.sinEnlace();
+        return;
+    }
+    if (diferido)
+        turnoSerieDiferido();
+    else
+        turnoSerie();
+}
+
+void RelojPerifericos::suceso() {
+    // This count is `cuentaAlSuceso_`: those before it since the last event went by alone, and
+    // the link has this one.
+    const int tomadas = planificadas_;
+    planificadas_ = 0;
+    if (!reposoSerie.tomaCuentas(tomadas)) cuentaDelEnlace(true);
+    // The boundary is the fixed count of a period, whatever `periodo` holds.
+    if (cuenta() == CUENTAS_PERIODO) finPeriodo();
+    planifica();
+}
+
+void RelojPerifericos::turnoAdicional() {
+    entregaCuentas();
+    if (!reposoSerie.tomaCuentas(1)) cuentaDelEnlace(false);
+    planifica();
+}
+
 void RelojPerifericos::finPeriodo() {
     ColaDibujo::Diferido diferido(colaDibujo);
-    cuenta_ = 0;
+    // The count back to 0, the countdown as it is.
+    cuentaAlSuceso_ = restantes_;
     ++periodos_;
     enganchesMaquina.avanza(PUESTO_TIMER);
     if (estado.configuracion() != CONFIGURACION_4)

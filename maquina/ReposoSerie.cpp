@@ -1,20 +1,27 @@
 #include "maquina/ReposoSerie.h"
 
 #include "maquina/Imp_serie.h"
+#include "maquina/RelojPerifericos.h"
 #include "maquina/Usart.h"
 
 constinit ReposoSerie reposoSerie;
 
 void ReposoSerie::entra() {
-    if (faltan_ != 0 || !usart.enReposo() || !impSerie.enReposo()) return;
+    if (modo_ == REPOSO || !usart.enReposo() || !impSerie.enReposo()) return;
+    modo_ = REPOSO;
     divisor_ = usart.divisor();
     faltan_ = inicial_ = usart.cuentasHastaRanura();
     ranuras_ = 0;
 }
 
-void ReposoSerie::alcanza() {
-    const long long cuentas = inicial_ - faltan_ + ranuras_ * divisor_;
-    faltan_ = 0;
-    usart.avanzaCuentas(cuentas);
-    impSerie.avanzaCuentas(cuentas);
+void ReposoSerie::termina() {
+    // The counts the clock took since its last event count too.
+    relojPerifericos.entregaCuentas();
+    if (modo_ == REPOSO) {
+        const long long cuentas = inicial_ - faltan_ + ranuras_ * divisor_;
+        usart.avanzaCuentas(cuentas);
+        impSerie.avanzaCuentas(cuentas);
+    }
+    modo_ = ACTIVO;
+    relojPerifericos.planifica();
 }

@@ -93,6 +93,8 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
         cuentaTx_ = ReposoSerie::cuentaTras(cuentaTx_, cuentas, divisor_);
         cuentaRx_ = ReposoSerie::cuentaTras(cuentaRx_, cuentas, divisor_);
     }
+    // The link's rest ends before the port joins or leaves the configuration.
+    void antesDeFijarPresente() override { reposoSerie.sal(); }
     // RTS-CTS (36), TxD (40), the transmitter's INT3 (39) and the receiver's INT2 (38), while
     // present; then the port's turn comes back.
     void actualizaLineas() {

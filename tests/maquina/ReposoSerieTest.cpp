@@ -1,7 +1,8 @@
 // The serial link at rest: the clock takes the idle link's counts alone, and what the link does
 // is the same, count by count, as when every count is a full turn of both ends: the same bits on
 // both lines at the same counts, the same turn flags, characters and flow-control bytes, through
-// rate and protocol changes, a character waiting in the holding register and RESET.
+// rate and protocol changes, a character waiting in the holding register, RESET, and both ends
+// leaving the configuration and coming back, at rest and while a character goes out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,10 @@ constexpr Suceso sucesos[] = {
      }},
     {1600, [] { usart.escribePuerto(0x62, Usart::BIT_RTS); }},
     {1650, [] { usart.escribePuerto(0x61, 0x7E); }},
+    {1660, [] { perifericos::configura(CONFIGURACION_0, PANTALLA_CPU); }},
+    {1700, [] { perifericos::configura(CONFIGURACION_4, PANTALLA_CPU); }},
+    {1850, [] { perifericos::configura(CONFIGURACION_2, PANTALLA_CPU); }},
+    {1900, [] { perifericos::configura(CONFIGURACION_4, PANTALLA_CPU); }},
 };
 
 // Two thousand micro-operations of 0 to 4 counts each, then the step after each one.
