@@ -219,9 +219,13 @@ void Procesador::cabeceraFase() {
 void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
     if (estado.pasoInstruccion() != PASO_APAGADO && primeroDeInstruccion == 1) cabeceraFase();
 
-    for (unsigned i = 0; codigos_ != nullptr && codigos_[i] != 0; ++i) {
-        const FilaMicrooperacion& fila = filaMicrooperacion(codigos_[i]);
-        if (fila.ejecuta != nullptr) fila.ejecuta(*this, argumentos_ != nullptr ? argumentos_[i] : 0);
+    // The lists are set between micro-programs only: no handler, hot-key action or wait inside
+    // the loop sets them, so they are read once.
+    const uint32_t* const codigos = codigos_;
+    const uint32_t* const argumentos = argumentos_;
+    for (unsigned i = 0; codigos != nullptr && codigos[i] != 0; ++i) {
+        const FilaMicrooperacion& fila = filaMicrooperacion(codigos[i]);
+        if (fila.ejecuta != nullptr) fila.ejecuta(*this, argumentos != nullptr ? argumentos[i] : 0);
         trasMicrooperacion(fila);
         ejecutaBuzon();
 
