@@ -5,7 +5,7 @@
 
 #include "grafico/RegW.h"
 
-class RegX : public RegW {
+class RegX final : public RegW {
   public:
     constexpr RegX() = default;
     constexpr explicit RegX(const PlantillaRegX& p) : RegW(p) {
