@@ -167,16 +167,10 @@ constexpr unsigned ENLACE = en(PUESTO_USART) | en(PUESTO_IMP_SERIE);
 void lineasDelEnlace() {
     static_assert(PUESTO_IMP_SERIE == PUESTO_USART + 1);
     static_assert(LINEA_CS3 / 8 == LINEA_STB / 8 && Usart::LINEA_TXD / 8 == Imp_serie::LINEA_RXD_PUERTO / 8);
-    using L = LineasControl;
-    lineasControl.fijaOcteto(
-        LINEA_STB / 8,
-        L::bitDe(LINEA_STB) | L::bitDe(LINEA_INT3) | L::bitDe(LINEA_INT2) | L::bitDe(LINEA_CS3),
-        L::bitDeNivel(LINEA_STB, usart.rts()) | L::bitDeNivel(LINEA_INT3, usart.peticionTx()) |
-            L::bitDeNivel(LINEA_INT2, usart.peticionRx()) | L::bitDeNivel(LINEA_CS3, impSerie.dtr()));
-    lineasControl.fijaOcteto(Usart::LINEA_TXD / 8,
-                             L::bitDe(Usart::LINEA_TXD) | L::bitDe(Imp_serie::LINEA_RXD_PUERTO),
-                             L::bitDeNivel(Usart::LINEA_TXD, usart.txd()) |
-                                 L::bitDeNivel(Imp_serie::LINEA_RXD_PUERTO, impSerie.txd()));
+    lineasControl.fijaOcteto(LINEA_STB / 8, Usart::LINEAS_OCTETO4 | Imp_serie::LINEAS_OCTETO4,
+                             usart.lineasOcteto4() | impSerie.lineasOcteto4());
+    lineasControl.fijaOcteto(Usart::LINEA_TXD / 8, Usart::LINEAS_OCTETO5 | Imp_serie::LINEAS_OCTETO5,
+                             usart.lineasOcteto5() | impSerie.lineasOcteto5());
     estado.turnoUsart() = 1;
     estado.turnoImpresora() = 1;
 }

@@ -7,6 +7,7 @@
 
 void Imp_serie::fijaDtr(int dtr) {
     dtr_ = dtr;
+    fijaLineas();
     AnimacionForzada forzada;
     if (dtr != 0)
         flecha61.activa();
@@ -68,6 +69,7 @@ int Imp_serie::transmiteEnRanura() {
         octetoTx_ = 0;
     }
     txd_ = nivel;
+    fijaLineas();
     return nivel;
 }
 
@@ -107,7 +109,10 @@ int Imp_serie::fijaVelocidad(int valor) {
 
 void Imp_serie::muestraLineas() {
     if (presente_ == 0) return;
-    if (protocolo_ == PROTOCOLO_DTR && !pendientes_.estaLleno()) dtr_ = 1;
+    if (protocolo_ == PROTOCOLO_DTR && !pendientes_.estaLleno()) {
+        dtr_ = 1;
+        fijaLineas();
+    }
     if (dtr_ != 0 && visible_ != 0) {
         AnimacionForzada forzada;
         flecha61.activa();
@@ -124,5 +129,6 @@ void Imp_serie::reinicia() {
     cuentaRx_ = cuentaTx_ = 0;
     estadoFlujo_ = XON;
     txd_ = enviandoFlujo_ = 0;
+    fijaLineas();
     if (dtr_ != 0) fijaDtr(0);
 }

@@ -73,10 +73,16 @@ class Imp_serie : public Impresora {
     }
     // The same, for the registry's writer of a configuration that has the printer.
     void escribeLineas() {
-        lineasControl.fija(LINEA_CS3, dtr_);
-        lineasControl.fija(LINEA_RXD_PUERTO, txd_);
+        lineasControl.fijaOcteto(LINEA_CS3 / 8, LINEAS_OCTETO4, lineasOcteto4_);
+        lineasControl.fijaOcteto(LINEA_RXD_PUERTO / 8, LINEAS_OCTETO5, lineasOcteto5_);
         estado.turnoImpresora() = 1;
     }
+    // The printer's line of byte 4 (DTR) and of byte 5 (its TxD) as bits of their bytes, kept as
+    // the state they show changes.
+    static constexpr unsigned LINEAS_OCTETO4 = LineasControl::bitDe(LINEA_CS3);
+    static constexpr unsigned LINEAS_OCTETO5 = LineasControl::bitDe(LINEA_RXD_PUERTO);
+    unsigned lineasOcteto4() const { return lineasOcteto4_; }
+    unsigned lineasOcteto5() const { return lineasOcteto5_; }
     // At the start of a run, in DTR mode with room in the ring, DTR rises (on either screen);
     // its arrow lights where it is visible.
     void muestraLineas() override;
@@ -112,6 +118,13 @@ class Imp_serie : public Impresora {
     int dtr_ = 0;
     int txd_ = 0;
     int enviandoFlujo_ = 0;
+    // DTR and TxD as lines (`lineasOcteto4`, `lineasOcteto5`), set by every change of them.
+    void fijaLineas() {
+        lineasOcteto4_ = static_cast<uint8_t>(LineasControl::bitDeNivel(LINEA_CS3, dtr_));
+        lineasOcteto5_ = static_cast<uint8_t>(LineasControl::bitDeNivel(LINEA_RXD_PUERTO, txd_));
+    }
+    uint8_t lineasOcteto4_ = 0;
+    uint8_t lineasOcteto5_ = 0;
 };
 
 extern Imp_serie impSerie;

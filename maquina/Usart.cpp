@@ -63,6 +63,7 @@ void Usart::levantaTx() {
     AnimacionForzada forzada;
     redBuses.activaTransferencia(UR_TXRDY, UR_USART);
     peticionTx_ = 1;
+    fijaLineas();
     pic.activaLinea(lineaTx_);
 }
 
@@ -70,6 +71,7 @@ void Usart::levantaRx() {
     AnimacionForzada forzada;
     redBuses.activaTransferencia(UR_RXRDY, UR_USART);
     peticionRx_ = 1;
+    fijaLineas();
     pic.activaLinea(lineaRx_);
 }
 
@@ -77,12 +79,14 @@ void Usart::retiraTx() {
     AnimacionForzada forzada;
     redBuses.desactivaTransferencia(UR_TXRDY, UR_USART);
     peticionTx_ = 0;
+    fijaLineas();
 }
 
 void Usart::retiraRx() {
     AnimacionForzada forzada;
     redBuses.desactivaTransferencia(UR_RXRDY, UR_USART);
     peticionRx_ = 0;
+    fijaLineas();
 }
 
 void Usart::cargaDesplazamiento() {
@@ -123,6 +127,7 @@ void Usart::control(uint8_t valor) {
 
 void Usart::fijaRts(int rts) {
     rts_ = rts;
+    fijaLineas();
     AnimacionForzada forzada;
     if (rts != 0)
         flecha60.activa();
@@ -159,6 +164,7 @@ int Usart::enviaBit() {
         destella();
     }
     txd_ = nivel;
+    fijaLineas();
     return nivel;
 }
 
@@ -209,6 +215,7 @@ void Usart::reinicia() {
     ctrl_ = 0;
     divisor_ = 3;
     txd_ = errorParada_ = errorSobrescritura_ = 0;
+    fijaLineas();
     bitRx_ = bitTx_ = cuentaRx_ = cuentaTx_ = 0;
     datoDisponible_ = transmitiendo_ = 0;
     transmisorVacio_ = 1;

@@ -65,6 +65,7 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
         estado.turnoUsart() = 0;
         if (transmitiendo_ == 0) {
             txd_ = 1;
+            fijaLineas();
             return 1;
         }
         return enviaBit();
@@ -100,19 +101,20 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
     void actualizaLineas() {
         if (presente_ != 0) escribeLineas();
     }
-    // The same, for the registry's writer of a configuration that has the port: RTS and the two
-    // requests share byte 4, one write.
+    // The same, for the registry's writer of a configuration that has the port: one write for
+    // byte 4, one for byte 5.
     void escribeLineas() {
-        static_assert(LINEA_STB / 8 == LINEA_INT3 / 8 && LINEA_INT2 / 8 == LINEA_INT3 / 8);
-        lineasControl.fijaOcteto(LINEA_STB / 8,
-                                 LineasControl::bitDe(LINEA_STB) | LineasControl::bitDe(LINEA_INT3) |
-                                     LineasControl::bitDe(LINEA_INT2),
-                                 LineasControl::bitDeNivel(LINEA_STB, rts_) |
-                                     LineasControl::bitDeNivel(LINEA_INT3, peticionTx_) |
-                                     LineasControl::bitDeNivel(LINEA_INT2, peticionRx_));
-        lineasControl.fija(LINEA_TXD, txd_);
+        lineasControl.fijaOcteto(LINEA_STB / 8, LINEAS_OCTETO4, lineasOcteto4_);
+        lineasControl.fijaOcteto(LINEA_TXD / 8, LINEAS_OCTETO5, lineasOcteto5_);
         estado.turnoUsart() = 1;
     }
+    // The port's lines of byte 4 (RTS, INT3, INT2) and of byte 5 (TxD) as bits of their bytes,
+    // kept as the state they show changes.
+    static constexpr unsigned LINEAS_OCTETO4 =
+        LineasControl::bitDe(LINEA_STB) | LineasControl::bitDe(LINEA_INT3) | LineasControl::bitDe(LINEA_INT2);
+    static constexpr unsigned LINEAS_OCTETO5 = LineasControl::bitDe(LINEA_TXD);
+    unsigned lineasOcteto4() const { return lineasOcteto4_; }
+    unsigned lineasOcteto5() const { return lineasOcteto5_; }
     // At the start of a run: the request and RTS arrows lit again from the port's state.
     void muestraLineas();
     // A character is still going out; never while absent.
@@ -176,6 +178,16 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
     int peticionRx_ = 0;
     int rts_ = 0;
     int txd_ = 0;
+    // The four above as lines (`lineasOcteto4`, `lineasOcteto5`), set by every change of them.
+    void fijaLineas() {
+        static_assert(LINEA_STB / 8 == LINEA_INT3 / 8 && LINEA_INT2 / 8 == LINEA_INT3 / 8);
+        lineasOcteto4_ = static_cast<uint8_t>(LineasControl::bitDeNivel(LINEA_STB, rts_) |
+                                              LineasControl::bitDeNivel(LINEA_INT3, peticionTx_) |
+                                              LineasControl::bitDeNivel(LINEA_INT2, peticionRx_));
+        lineasOcteto5_ = static_cast<uint8_t>(LineasControl::bitDeNivel(LINEA_TXD, txd_));
+    }
+    uint8_t lineasOcteto4_ = 0;
+    uint8_t lineasOcteto5_ = 0;
 };
 
 extern Usart usart;

@@ -192,6 +192,63 @@ TEST_F(PuertoSerie, LineasDelPuerto) {
     EXPECT_EQ(estado.turnoUsart(), 1);
 }
 
+// The lines written after a micro-operation always show the state they come from, whatever
+// changed it: the port's RTS, its two requests and TxD, the printer's DTR and TxD, through a
+// character each way bit by bit, a read of the received byte, flow control, a full printer and
+// RESET; the other lines of bytes 4 and 5 stay as they were.
+TEST_F(PuertoSerie, LasLineasMuestranSiempreElEstado) {
+    auto comprueba = [](const std::string& paso) {
+        for (unsigned antes : {0x00u, 0xFFu}) {
+            lineasControl.octeto(4).fija(antes);
+            lineasControl.octeto(5).fija(antes);
+            usart.actualizaLineas();
+            impSerie.actualizaLineas();
+            const struct {
+                unsigned linea;
+                int nivel;
+            } lineas[] = {
+                {LINEA_STB, usart.rts()},         {LINEA_INT3, usart.peticionTx()},
+                {LINEA_INT2, usart.peticionRx()}, {LINEA_OCTETO5, usart.txd()},
+                {LINEA_CS3, impSerie.dtr()},      {LINEA_OCTETO5 + 1, impSerie.txd()},
+            };
+            unsigned propias = 0;
+            for (const auto& l : lineas) {
+                EXPECT_EQ(lineasControl.prueba(l.linea) != 0, l.nivel != 0) << paso << ", línea " << l.linea;
+                propias |= 1u << (l.linea - 32);
+            }
+            const unsigned ambos = lineasControl.octeto(4).valor() | lineasControl.octeto(5).valor() << 8;
+            EXPECT_EQ(ambos & ~propias, (antes | antes << 8) & ~propias) << paso;
+        }
+    };
+    comprueba("reinicio");
+    usart.escribePuerto(0x62, Usart::BIT_RTS | Usart::BIT_INT_TX | Usart::BIT_INT_RX);
+    comprueba("control");
+    impSerie.muestraLineas();
+    comprueba("DTR");
+    usart.escribePuerto(0x61, 'A');
+    for (int i = 0; i < 40; ++i) {
+        enlace(1);
+        comprueba("carácter al impresor, turno " + std::to_string(i));
+    }
+    enviaAlPuerto('r', 1);
+    comprueba("carácter recibido");
+    (void)usart.leePuerto(0x60);
+    comprueba("lectura");
+    impSerie.fijaProtocolo(Imp_serie::PROTOCOLO_XON_XOFF);
+    ASSERT_EQ(impSerie.fijaVelocidad(18), 0);
+    impSerie.divisor() = 1000; // nothing printed: the ring fills and XOFF goes out
+    for (char c : std::string("LLENO")) {
+        enviaAImpresora(static_cast<uint8_t>(c));
+        for (int i = 0; i < 12; ++i) {
+            enlace(1);
+            comprueba(std::string("control de flujo tras ") + c);
+        }
+    }
+    usart.reinicia();
+    impSerie.reinicia();
+    comprueba("RESET");
+}
+
 // An absent port is never busy, whatever it was doing when its configuration was left.
 TEST_F(PuertoSerie, AusenteNuncaOcupadoYErrorDos) {
     usart.escribePuerto(0x61, 'A');
