@@ -26,7 +26,8 @@ class RedBuses {
     // UR_PERIFERICOS, screen 1 for the others); its arrows light on either screen.
     // At display levels 3 and 4, which run no marker, only the arrows' lit flags change: inline,
     // from the pair's short arrow list (its numbers are checked where the rows are defined).
-    void activaTransferencia(unsigned origen, int destino) {
+    // Forced inline with the switch-off: the callers name constant pairs, whose lists then fold.
+    [[gnu::always_inline]] void activaTransferencia(unsigned origen, int destino) {
         if (!PintarVirtual::nivelSinAnimacion()) {
             recorreTransferencia(origen, destino);
             return;
@@ -36,7 +37,7 @@ class RedBuses {
             flechas_[l.flechas[k]]->activa();
     }
     // Puts out the arrows that the switch-off table gives the pair; touches no bus.
-    void desactivaTransferencia(unsigned origen, int destino) {
+    [[gnu::always_inline]] void desactivaTransferencia(unsigned origen, int destino) {
         const FlechasPar& l = flechasApagado(origen, destino);
         for (int32_t k = 0; k < l.n; ++k)
             flechas_[l.flechas[k]]->desactiva();

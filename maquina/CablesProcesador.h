@@ -49,10 +49,10 @@ class CablesProcesador {
     }
 
     // The strobe path of the pair (origen, destino) of the bus network.
-    void activaTransferencia(uint32_t origen, int32_t destino) {
+    [[gnu::always_inline]] void activaTransferencia(uint32_t origen, int32_t destino) {
         redBuses.activaTransferencia(origen, destino);
     }
-    void desactivaTransferencia(uint32_t origen, int32_t destino) {
+    [[gnu::always_inline]] void desactivaTransferencia(uint32_t origen, int32_t destino) {
         redBuses.desactivaTransferencia(origen, destino);
     }
 };

@@ -22,7 +22,8 @@ namespace {
 
 // The strobe paths of the memory cycle, by the screen shown: the CPU's strobes leaving the DEMUX
 // decoder on screen 1, the control bus from the CPU end on screen 0.
-void activaEstrobo(uint32_t unidadPantalla1, int32_t unidadPantalla0) {
+// Forced inline, so that each caller's pair of ends is a constant.
+[[gnu::always_inline]] inline void activaEstrobo(uint32_t unidadPantalla1, int32_t unidadPantalla0) {
     if (estado.pantalla() == PANTALLA_PERIFERICOS)
         cablesProcesador.activaTransferencia(unidadPantalla1, UR_DEMUX);
     else
