@@ -42,12 +42,13 @@ void Imp_paral::recibe(uint8_t octeto, int strobe) {
     if (conPuertoHand()) hand.fijaOcupado(0);
 }
 
-void Imp_paral::avanza() {
-    ++cuentaImpresion_;
+void Imp_paral::avanzaPulsos() {
     if (pulsoStb_ == 1 && ++cuentaStb_ == 2) pulsoStb_ = cuentaStb_ = 0;
     if (pulsoBusy_ == 1 && cuentaBusy_ < 1) ++cuentaBusy_;
     if (pulsoBus_ == 1 && ++cuentaBus_ == 3) pulsoBus_ = cuentaBus_ = 0;
-    if (!ranuraImpresion()) return;
+}
+
+void Imp_paral::imprimeEnRanura() {
     if (!pendientes_.estaVacio()) {
         if (ocupado_ == 0) {
             fijaOcupado(1);

@@ -19,8 +19,13 @@ class Imp_paral : public Impresora {
     // 0 its end. The parallel port gives only the start; the handshake port both.
     void recibe(uint8_t octeto, int strobe = 1);
     // One clock period (configurations 0 to 3): the pulses of the control lines, then, at a print
-    // slot, the oldest character printed.
-    void avanza();
+    // slot, the oldest character printed. Inline: the clock steps the printer every period, and
+    // a period without a pulse or a slot is a few tests.
+    void avanza() {
+        ++cuentaImpresion_;
+        if ((pulsoStb_ | pulsoBusy_ | pulsoBus_) != 0) avanzaPulsos();
+        if (ranuraImpresion()) imprimeEnRanura();
+    }
     // STB (36), BUSY (37) and the printer bus (58), while present.
     void actualizaLineas() override {
         if (presente_ != 0) escribeLineas();
@@ -48,6 +53,9 @@ class Imp_paral : public Impresora {
     int pulsoBus() const { return pulsoBus_; }
 
   private:
+    void avanzaPulsos();
+    // At a print slot: the oldest character printed, and the handshake port's request.
+    void imprimeEnRanura();
     // BUSY set or dropped, its arrow lit or put out, and in configurations 2 and 3 the handshake
     // port told.
     void fijaOcupado(int ocupado);

@@ -15,12 +15,6 @@ void Impresora::pinta() {
         escribe.encola(436, 362 + 2 * i, NEGRO, 2, 0, 5, "-|-");
 }
 
-bool Impresora::ranuraImpresion() {
-    if (cuentaImpresion_ != divisorImpresion_ && divisorImpresion_ != 0) return false;
-    cuentaImpresion_ = 0;
-    return true;
-}
-
 void Impresora::imprimeSiguiente() {
     if (!pendientes_.estaVacio()) ventana.escribe(pendientes_.saca());
 }

@@ -41,7 +41,11 @@ class Impresora : public CajaComposicion {
 
   protected:
     // The print slot's count: true when this period is a print slot (and the count starts again).
-    bool ranuraImpresion();
+    bool ranuraImpresion() {
+        if (cuentaImpresion_ != divisorImpresion_ && divisorImpresion_ != 0) return false;
+        cuentaImpresion_ = 0;
+        return true;
+    }
     // The oldest character of the ring onto the paper, when there is one.
     void imprimeSiguiente();
     // RESET's common part: the ring emptied, the count 0.

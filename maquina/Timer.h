@@ -68,8 +68,9 @@ class Timer : public CajaConEtiqueta, public DispositivoPuertos {
     int salida() const { return salida_; }
 
   private:
-    // The counter to `siguiente`, with what is shown of it, and the match.
-    void avanzaContador(uint8_t siguiente);
+    // The counter to `siguiente`, with what is shown of it, and the match. Kept out of line, so
+    // that the idle step saves no registers.
+    [[gnu::noinline]] void avanzaContador(uint8_t siguiente);
     void repinta(RegB& caja);
 
     RegB cont_;
