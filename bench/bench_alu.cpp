@@ -6,7 +6,10 @@
 #include <random>
 #include <vector>
 
+#include "grafico/EstadoSimulacion.h"
 #include "maquina/Alu.h"
+#include "maquina/OperacionAlu.h"
+#include "maquina/RegF.h"
 
 namespace {
 
@@ -59,6 +62,24 @@ void BM_AluSumaPalabras(benchmark::State& estado) {
 
 } // namespace
 
+// The flags of an operation written into the flags box, as every ALU micro-operation does: one
+// store of the word, not one per flag (bytes stored one by one and read back as a word stall).
+void BM_AluActualizaBanderas(benchmark::State& s) {
+    const Operandos operandos(4096);
+    estado.modoActual() = NIVEL_NINGUNO;
+    estado.operandoPalabra() = 1;
+    std::size_t i = 0;
+    for (auto _ : s) {
+        alu.fijaOp1(operandos.a[i]);
+        alu.fijaOp2(operandos.b[i]);
+        alu.actualizaBanderas(ALU_ADD);
+        benchmark::DoNotOptimize(registroF.valor());
+        i = (i + 1) & 4095;
+    }
+    s.SetItemsProcessed(s.iterations());
+}
+
 BENCHMARK(BM_AluOctetos);
 BENCHMARK(BM_AluPalabras);
 BENCHMARK(BM_AluSumaPalabras);
+BENCHMARK(BM_AluActualizaBanderas);

@@ -184,10 +184,13 @@ void Alu::actualizaBanderas(unsigned codigo) {
     if (!escribeBanderas(codigo)) return;
     const uint16_t despues = banderasTras(codigo, estado.operandoPalabra() != 0, op1.valor(), op2.valor(),
                                           res.valor(), registroF.valor());
-    // One by one, in the order of the rule: C, A and O, then P, Z and S. A flag the operation keeps
-    // is written with its own value.
-    for (int indice : {BANDERA_C, BANDERA_A, BANDERA_O, BANDERA_P, BANDERA_Z, BANDERA_S})
-        registroF.fijaBandera(indice, despues & RegF::bit(indice));
+    // The rule's flags C, A, O, P, Z and S take their new values (a flag the operation keeps, its
+    // own) and the other bits stay: in one store of the word, since nothing reads or paints the
+    // box between one flag and the next, and bytes stored one at a time and read back as a word
+    // stall the processor.
+    constexpr uint16_t reglas = RegF::bit(BANDERA_C) | RegF::bit(BANDERA_A) | RegF::bit(BANDERA_O) |
+                                RegF::bit(BANDERA_P) | RegF::bit(BANDERA_Z) | RegF::bit(BANDERA_S);
+    registroF = static_cast<uint16_t>((registroF.valor() & ~reglas) | (despues & reglas));
 }
 
 void Alu::opera(unsigned codigo) {
