@@ -104,6 +104,8 @@ constinit const std::array<Procesador::FilaMicrooperacion, ULTIMA_MICROOPERACION
                  }};
     // An idle bus cycle: one clock count, and micro-operation stepping ends.
     t[MO_OCIOSO] = {[](P&, uint32_t) { cicloOcioso(); }, nullptr};
+    for (FilaMicrooperacion& f : t)
+        if (f.ejecuta == nullptr) f.ejecuta = sinEfecto;
     return t;
 }();
 // clang-format on

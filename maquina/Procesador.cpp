@@ -225,7 +225,7 @@ void Procesador::ejecutaMicroprograma(unsigned primeroDeInstruccion) {
     const uint32_t* const argumentos = argumentos_;
     for (unsigned i = 0; codigos != nullptr && codigos[i] != 0; ++i) {
         const FilaMicrooperacion& fila = filaMicrooperacion(codigos[i]);
-        if (fila.ejecuta != nullptr) fila.ejecuta(*this, argumentos != nullptr ? argumentos[i] : 0);
+        fila.ejecuta(*this, argumentos != nullptr ? argumentos[i] : 0);
         trasMicrooperacion(fila);
         ejecutaBuzon();
 

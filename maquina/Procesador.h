@@ -230,13 +230,16 @@ class Procesador {
     void pasoRegistro(uint32_t registro, int delta);
 
     // What a micro-operation code does: its handler with the argument, and the control lines it
-    // writes in the step after it. Either may be absent; codes above the last have neither.
+    // writes in the step after it. A code without a handler has one that does nothing, so that
+    // the sequencer calls it without a test; the lines may be absent. Codes above the last have
+    // neither.
     struct FilaMicrooperacion {
         void (*ejecuta)(Procesador& p, uint32_t argumento);
         void (*lineas)(const Procesador& p, LineasControl& lineas);
     };
     static const std::array<FilaMicrooperacion, ULTIMA_MICROOPERACION + 1> microoperaciones_;
-    static constexpr FilaMicrooperacion FILA_VACIA{};
+    static void sinEfecto(Procesador&, uint32_t) {}
+    static constexpr FilaMicrooperacion FILA_VACIA{sinEfecto, nullptr};
     // The row of a code, looked up once per micro-operation for both its handler and its lines.
     static const FilaMicrooperacion& filaMicrooperacion(uint32_t codigo) {
         return codigo <= ULTIMA_MICROOPERACION ? microoperaciones_[codigo] : FILA_VACIA;
