@@ -139,9 +139,7 @@ void lineasDeInterrupcion() {
     static_assert(LINEA_INT0 / 8 == LINEA_INT / 8 && LINEA_INT1 / 8 == LINEA_INT / 8);
     using L = LineasControl;
     lineasControl.fijaOcteto(LINEA_INT / 8, L::bitDe(LINEA_INT0) | L::bitDe(LINEA_INT) | L::bitDe(LINEA_INT1),
-                             L::bitDeNivel(LINEA_INT0, botonF10.pulsado()) |
-                                 L::bitDeNivel(LINEA_INT, pic.intr()) |
-                                 L::bitDeNivel(LINEA_INT1, timer.salida()));
+                             botonF10.bitLinea() | pic.bitLinea() | timer.bitLinea());
 }
 
 using EscritorLineas = void (*)();

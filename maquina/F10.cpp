@@ -7,7 +7,7 @@
 #include "maquina/Pic.h"
 
 void F10::pulsa() {
-    pulsado_ = 1;
+    fijaPulsado(1);
     const bool dibuja = visible_ != 0 && estado.modoCronogramas() == 0;
     if (dibuja) {
         AnimacionForzada forzada;
@@ -30,7 +30,7 @@ void F10::avanzaPulsado() {
     }
     if (++cuenta_ == PERIODOS_PULSADO) {
         cuenta_ = 0;
-        pulsado_ = 0;
+        fijaPulsado(0);
     }
 }
 

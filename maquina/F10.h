@@ -43,12 +43,19 @@ class F10 : public CajaComposicionActiva {
     void pinta() override;
 
     int pulsado() const { return pulsado_; }
+    // INT0 as its bit of byte 3, kept with the state it shows.
+    unsigned bitLinea() const { return bitLinea_; }
 
   private:
     void avanzaPulsado();
+    void fijaPulsado(int pulsado) {
+        pulsado_ = pulsado;
+        bitLinea_ = static_cast<uint8_t>(LineasControl::bitDeNivel(LINEA_INT0, pulsado));
+    }
     int lineaPic_;
     int cuenta_ = 0;
     int pulsado_ = 0;
+    uint8_t bitLinea_ = 0;
 };
 
 extern F10 botonF10;

@@ -34,7 +34,7 @@ uint8_t Pic::reconoce(int ciclo) {
     if (ciclo == 2) {
         const uint8_t v = vectorEnServicio();
         flechaIntr(false);
-        nivelIntr_ = 0;
+        fijaIntr(0);
         return v;
     }
     return 0;
@@ -137,7 +137,7 @@ void Pic::evaluaIntr() {
     if (p < s && nivelIntr_ == 0) {
         AnimacionForzada forzada;
         flechaIntr(true);
-        nivelIntr_ = 1;
+        fijaIntr(1);
     }
 }
 

@@ -61,6 +61,8 @@ class Pic : public CajaConEtiqueta, public DispositivoPuertos {
     uint8_t reconoce(int ciclo);
     // The INTR output, 0 or 1.
     int intr() const { return nivelIntr_; }
+    // INTR as its bit of byte 3, kept with the state it shows.
+    unsigned bitLinea() const { return bitLinea_; }
     // The vector that the second acknowledge cycle answers now, with no effect: what the data bus
     // carries in that cycle.
     uint8_t vectorEnServicio() const;
@@ -103,6 +105,11 @@ class Pic : public CajaConEtiqueta, public DispositivoPuertos {
     RegB isr_;
     RegB irr_;
     int nivelIntr_ = 0;
+    uint8_t bitLinea_ = 0;
+    void fijaIntr(int nivel) {
+        nivelIntr_ = nivel;
+        bitLinea_ = static_cast<uint8_t>(LineasControl::bitDeNivel(LINEA_INT, nivel));
+    }
 };
 
 extern Pic pic;

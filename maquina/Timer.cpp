@@ -19,7 +19,7 @@ void Timer::avanzaContador(uint8_t siguiente) {
     if (cont_.valor() == comp_.valor()) {
         // A match while OUT is high keeps it high and does not restart its count.
         if (muestra) flecha06.activa();
-        salida_ = 1;
+        fijaSalida(1);
         pic.activaLinea(lineaPic_);
         if (muestra) flecha06.desactiva();
     }
@@ -41,7 +41,7 @@ void Timer::escribePuerto(uint8_t puerto, uint8_t valor) {
 
 void Timer::reinicia() {
     cuentaPulso_ = 0;
-    salida_ = 0;
+    fijaSalida(0);
     comp_ = 0;
     cont_ = 0;
     pinta();

@@ -39,7 +39,7 @@ class Timer : public CajaConEtiqueta, public DispositivoPuertos {
     void avanza() {
         if (salida_ == 1 && ++cuentaPulso_ == PERIODOS_PULSO) {
             cuentaPulso_ = 0;
-            salida_ = 0;
+            fijaSalida(0);
         }
         const auto siguiente = static_cast<uint8_t>(cont_.valor() + 1);
         if (estado.modoActual() == NIVEL_NINGUNO && siguiente != comp_.valor()) {
@@ -66,6 +66,8 @@ class Timer : public CajaConEtiqueta, public DispositivoPuertos {
     const RegB& cont() const { return cont_; }
     const RegB& comp() const { return comp_; }
     int salida() const { return salida_; }
+    // OUT (INT1) as its bit of byte 3, kept with the state it shows.
+    unsigned bitLinea() const { return bitLinea_; }
 
   private:
     // The counter to `siguiente`, with what is shown of it, and the match. Kept out of line, so
@@ -78,6 +80,11 @@ class Timer : public CajaConEtiqueta, public DispositivoPuertos {
     int lineaPic_;
     int cuentaPulso_ = 0;
     int salida_ = 0;
+    uint8_t bitLinea_ = 0;
+    void fijaSalida(int salida) {
+        salida_ = salida;
+        bitLinea_ = static_cast<uint8_t>(LineasControl::bitDeNivel(LINEA_INT1, salida));
+    }
 };
 
 extern Timer timer;

@@ -163,7 +163,41 @@ TEST(EnganchesMaquina, ElRegistroLlamaDirectamenteLoQueRecorreriaSuTabla) {
         perifericos::configura(c);
         comparaEscritores(nombres[c]);
     }
+    // The interrupt requests of byte 3 as they rise and fall: the button released after its
+    // periods, the timer's pulse over, the controller's INTR raised and acknowledged.
     perifericos::configura(CONFIGURACION_0);
+    const struct {
+        const char* caso;
+        void (*accion)();
+    } cambios[] = {
+        {"F10 soltado",
+         [] {
+             for (int i = 0; i < F10::PERIODOS_PULSADO; ++i)
+                 botonF10.avanza();
+         }},
+        {"fin del pulso del temporizador",
+         [] {
+             for (int i = 0; i < Timer::PERIODOS_PULSO; ++i)
+                 timer.avanza();
+         }},
+        {"INTR pedida",
+         [] {
+             pic.escribePuerto(0x21, 0x00);
+             pic.activaLinea(0);
+         }},
+        {"INTR reconocida",
+         [] {
+             (void)pic.reconoce(1);
+             (void)pic.reconoce(2);
+         }},
+        {"F10 pulsado otra vez", [] { botonF10.pulsa(); }},
+    };
+    for (const auto& c : cambios) {
+        const int antes = botonF10.pulsado() * 4 + timer.salida() * 2 + pic.intr();
+        c.accion();
+        EXPECT_NE(botonF10.pulsado() * 4 + timer.salida() * 2 + pic.intr(), antes) << c.caso;
+        comparaEscritores(c.caso);
+    }
     usart.fijaPresente(1);
     comparaEscritores("configuración 0 con el puerto serie");
     leds.fijaPresente(0);
