@@ -1,9 +1,9 @@
 // The pieces of the step after every micro-operation, each alone: the devices' line writers in
 // each configuration (the registry's writer for the configuration's devices), a clock period with
 // its devices' steps, one count of the peripheral clock without a serial device, and in
-// configurations 0 and 4 with the serial link idle, the recorder's sample while it neither records
-// nor shows a diagram, the bus network's look-up of a transfer's row, the decode's instruction
-// text at display level 4 and the text's copy into the control lines.
+// configurations 0 and 4 with the serial link idle or never at rest, the recorder's sample while it neither
+// records nor shows a diagram, the bus network's look-up of a transfer's row, the decode's instruction text
+// at display level 4 and the text's copy into the control lines.
 #include <benchmark/benchmark.h>
 
 #include "cronogramas/Registrador.h"
@@ -12,6 +12,7 @@
 #include "grafico/TablaElementos.h"
 #include "maquina/Decodificador.h"
 #include "maquina/EnganchesMaquina.h"
+#include "maquina/Imp_serie.h"
 #include "maquina/LineasControl.h"
 #include "maquina/RelojPerifericos.h"
 
@@ -49,6 +50,16 @@ void BM_CuentaDelRelojEnConfiguracion(benchmark::State& s) {
     mideCuentas(s);
 }
 BENCHMARK(BM_CuentaDelRelojEnConfiguracion)->Arg(CONFIGURACION_0)->Arg(CONFIGURACION_4);
+
+// A count in configuration 4 with the serial printer in XON/XOFF mode, which never lets the link
+// rest: every count is a full turn each way.
+void BM_CuentaDelRelojEnlaceActivo(benchmark::State& s) {
+    tablaElementos.cambiaConfiguracion(CONFIGURACION_4, 1);
+    impSerie.fijaProtocolo(Imp_serie::PROTOCOLO_XON_XOFF);
+    mideCuentas(s);
+    impSerie.fijaProtocolo(Imp_serie::PROTOCOLO_DTR);
+}
+BENCHMARK(BM_CuentaDelRelojEnlaceActivo);
 
 // One clock period in fast mode, configuration 0, the devices idle: eight counts and the period
 // step of the timer (no match), the parallel printer, the F10 button and the parallel port (no

@@ -111,7 +111,7 @@ class EnganchesMaquina {
         // The registry's direct calls no longer match the table, and the link's rest, which
         // belongs to the registry's own serial devices, ends.
         atajos_ = {};
-        reposoSerie.sal();
+        reposoSerie.revisa();
         resume();
     }
 

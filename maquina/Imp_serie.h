@@ -66,7 +66,7 @@ class Imp_serie : public Impresora {
     // any other value answers 1 and changes nothing. Kept in every configuration.
     int fijaVelocidad(int valor);
     // The link's rest ends before the printer joins or leaves the configuration.
-    void antesDeFijarPresente() override { reposoSerie.sal(); }
+    void antesDeFijarPresente() override { reposoSerie.revisa(); }
     // DSR-DTR (35) and the port's RxD (41), while present; then the printer's turn comes back.
     void actualizaLineas() override {
         if (presente_ != 0) escribeLineas();

@@ -19,9 +19,12 @@ void RelojPerifericos::turnoSerieDiferido() {
 }
 
 void RelojPerifericos::cuentaDelEnlace(bool diferido) {
-    if (!enganchesMaquina.hayEnlaceSerie()) {
-        reposoSerie.sinEnlace();
-        return;
+    if (!reposoSerie.activo()) {
+        if (!enganchesMaquina.hayEnlaceSerie()) {
+            reposoSerie.sinEnlace();
+            return;
+        }
+        reposoSerie.activa();
     }
     if (diferido)
         turnoSerieDiferido();
@@ -36,7 +39,15 @@ void RelojPerifericos::suceso() {
     planificadas_ = 0;
     if (!reposoSerie.tomaCuentas(tomadas)) cuentaDelEnlace(true);
     // The boundary is the fixed count of a period, whatever `periodo` holds.
-    if (cuenta() == CUENTAS_PERIODO) finPeriodo();
+    const int cuenta = this->cuenta();
+    if (cuenta == CUENTAS_PERIODO) {
+        finPeriodo();
+    } else if (reposoSerie.activo()) {
+        // While an end may move, the next count is the next event.
+        restantes_ = planificadas_ = 1;
+        cuentaAlSuceso_ = cuenta + 1;
+        return;
+    }
     planifica();
 }
 

@@ -22,6 +22,6 @@ void ReposoSerie::termina() {
         usart.avanzaCuentas(cuentas);
         impSerie.avanzaCuentas(cuentas);
     }
-    modo_ = ACTIVO;
+    modo_ = DESCONOCIDO;
     relojPerifericos.planifica();
 }

@@ -10,8 +10,9 @@
 // turn) and ends (`sal`) before anything that could change the link: a character or control byte
 // written to the port, the port's or the printer's rate or protocol, RESET, a change of presence
 // of either end, stand-ins in the registry, or a turn called on a device directly. Without a
-// serial device in the configuration the link needs no count at all until `sal`. Main thread
-// only.
+// serial device in the configuration the link needs no count at all until `sal`; with one that
+// may move, every count is a full turn, and whether a serial device is in is looked at again
+// only after a change of presence or of the registry (`revisa`). Main thread only.
 #pragma once
 
 #include "grafico/EstadoSimulacion.h"
@@ -54,16 +55,24 @@ class ReposoSerie {
         }
         return true;
     }
-    // No serial device is in the configuration: no count needs the link until `sal`.
+    // What the clock saw when it looked: no serial device in the configuration, so no count
+    // needs the link until `sal`; or one, and an end that may move, so every count is a full turn.
     void sinEnlace() { modo_ = SIN_ENLACE; }
+    void activa() { modo_ = ACTIVO; }
+    // Whether the clock must look at the serial devices before the next full turn: not while it
+    // knows one is in and may move.
+    bool activo() const { return modo_ == ACTIVO; }
     // After a full turn: the rest begins if both ends are at rest.
     void entra();
     // The rest ends: the ends' counters advanced by the counts taken at rest, and every count a
     // full turn again until the link is seen to rest; without a serial device, the link is
     // looked at again at the next count. Inline: each end asks before each of its turns.
     void sal() {
-        if (modo_ != ACTIVO) termina();
+        if (modo_ >= REPOSO) termina();
     }
+    // The same, and the serial devices looked at again at the next count, whatever the link was
+    // doing: before a change of presence of either end, and with stand-ins in the registry.
+    void revisa() { termina(); }
     bool enReposo() const { return modo_ == REPOSO; }
     // A bit counter of one end after `cuentas` more counts, at `divisor` counts a bit.
     static int cuentaTras(int cuenta, long long cuentas, int divisor) {
@@ -74,8 +83,10 @@ class ReposoSerie {
   private:
     void termina();
 
-    enum Modo { ACTIVO, REPOSO, SIN_ENLACE };
-    Modo modo_ = ACTIVO;
+    // DESCONOCIDO: the clock looks at the serial devices at the next count. The two that `sal`
+    // ends come last.
+    enum Modo { DESCONOCIDO, ACTIVO, REPOSO, SIN_ENLACE };
+    Modo modo_ = DESCONOCIDO;
     // At rest: counts up to and including the port's next bit slot, that number when the rest
     // began, the port's slots since and its counts a bit.
     int faltan_ = 0;

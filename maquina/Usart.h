@@ -95,7 +95,7 @@ class Usart : public CajaConEtiqueta, public DispositivoPuertos {
         cuentaRx_ = ReposoSerie::cuentaTras(cuentaRx_, cuentas, divisor_);
     }
     // The link's rest ends before the port joins or leaves the configuration.
-    void antesDeFijarPresente() override { reposoSerie.sal(); }
+    void antesDeFijarPresente() override { reposoSerie.revisa(); }
     // RTS-CTS (36), TxD (40), the transmitter's INT3 (39) and the receiver's INT2 (38), while
     // present; then the port's turn comes back.
     void actualizaLineas() {

@@ -143,3 +143,28 @@ TEST_P(ReposoSerieTest, ElEnlaceEnReposoHaceLoMismoQueCadaTurnoCompleto) {
 INSTANTIATE_TEST_SUITE_P(Niveles, ReposoSerieTest, ::testing::Values(NIVEL_NINGUNO, NIVEL_LINEAS));
 
 } // namespace
+
+namespace {
+
+// The clock asks the link about a count only when it needs one: without a serial device never,
+// and it sees the devices leave and come back whatever the link was doing, a character going out
+// included.
+TEST(ReposoSerie, ElRelojVeSalirYVolverLosDispositivosSerie) {
+    estado.modoActual() = NIVEL_NINGUNO;
+    estado.animacionEnCurso() = 0;
+    perifericos::configura(CONFIGURACION_4, PANTALLA_CPU);
+    usart.reinicia();
+    impSerie.reinicia();
+    usart.escribePuerto(0x62, Usart::BIT_RTS);
+    usart.escribePuerto(0x61, 0x41);
+    relojPerifericos.avanza();
+    ASSERT_EQ(reposoSerie.libres(), 0); // a full turn every count
+    perifericos::configura(CONFIGURACION_0, PANTALLA_CPU);
+    relojPerifericos.avanza();
+    EXPECT_EQ(reposoSerie.libres(), ReposoSerie::SIN_LIMITE);
+    perifericos::configura(CONFIGURACION_4, PANTALLA_CPU);
+    relojPerifericos.avanza();
+    EXPECT_EQ(reposoSerie.libres(), 0);
+}
+
+} // namespace
