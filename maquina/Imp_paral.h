@@ -53,9 +53,10 @@ class Imp_paral : public Impresora {
     int pulsoBus() const { return pulsoBus_; }
 
   private:
-    void avanzaPulsos();
+    // Both kept out of line, so that the idle period saves no registers.
+    [[gnu::noinline]] void avanzaPulsos();
     // At a print slot: the oldest character printed, and the handshake port's request.
-    void imprimeEnRanura();
+    [[gnu::noinline]] void imprimeEnRanura();
     // BUSY set or dropped, its arrow lit or put out, and in configurations 2 and 3 the handshake
     // port told.
     void fijaOcupado(int ocupado);
