@@ -90,13 +90,12 @@ class EnganchesMaquina {
     static const PuestoDispositivo ORDEN_REINICIO[NUMERO_REINICIOS];
 
     constexpr EnganchesMaquina() = default;
-    // The registry: one row per place, the decoder box's hook and the recorder's.
-    // `atajos`, when given, does for the registry's own rows what the walks below do through the
-    // table, with direct calls.
+    // The registry: one row per place and the decoder box's hook; the recorder's are installed at
+    // start-up. `atajos`, when given, does for the registry's own rows what the walks below do
+    // through the table, with direct calls.
     constexpr EnganchesMaquina(const EngancheDispositivo (&filas)[NUMERO_PUESTOS],
-                               FijaTexto textoDecodificador, TomaMuestra muestreo,
-                               AtajosEnganches atajos = {})
-        : atajos_(atajos), tomaMuestra_(muestreo), fijaTextoDecodificador_(textoDecodificador) {
+                               FijaTexto textoDecodificador, AtajosEnganches atajos = {})
+        : atajos_(atajos), fijaTextoDecodificador_(textoDecodificador) {
         for (int i = 0; i < NUMERO_PUESTOS; ++i)
             dispositivos_[i] = filas[i];
         resume();
@@ -225,9 +224,12 @@ class EnganchesMaquina {
     void (*escritores_[NUMERO_PUESTOS])() = {};
     int nEscritores_ = 0;
     bool hayEnlaceSerie_ = false;
-    TomaMuestra tomaMuestra_ = nullptr;
-    FinEjecucion finEjecucion_ = nullptr;
     FijaTexto fijaTextoDecodificador_ = nullptr;
+    // The recorder's hooks, installed at start-up, are kept apart from the registry object, so
+    // that nothing in it is written while the program runs (stand-ins aside) and the compiler may
+    // fold its rows. There is one registry.
+    static inline TomaMuestra tomaMuestra_ = nullptr;
+    static inline FinEjecucion finEjecucion_ = nullptr;
 };
 
 extern EnganchesMaquina enganchesMaquina;

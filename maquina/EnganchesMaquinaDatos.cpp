@@ -108,10 +108,6 @@ constexpr EnganchesMaquina::FijaTexto textoDecodificador = [](const char* texto)
     decodificador.fijaTexto(texto);
 };
 
-// The timing-diagram recorder sits above the machine: start-up installs it
-// (`Registrador::instala`); until then no sample is taken.
-constexpr EnganchesMaquina::TomaMuestra muestraRegistrador = nullptr;
-
 // The same rows called directly, for the step after every micro-operation and every clock count:
 // each place's function is known when the program is built, so the calls need no table walk.
 template <std::size_t I> void lineasDe() {
@@ -260,5 +256,7 @@ const PuestoDispositivo EnganchesMaquina::ORDEN_REINICIO[NUMERO_REINICIOS] = {
     PUESTO_HAND,  PUESTO_USART, PUESTO_DMA, PUESTO_IMP_PARAL, PUESTO_IMP_SERIE,
 };
 
-constinit EnganchesMaquina enganchesMaquina{filas, textoDecodificador, muestraRegistrador, atajos};
+// The timing-diagram recorder sits above the machine: start-up installs it
+// (`Registrador::instala`); until then no sample is taken.
+constinit EnganchesMaquina enganchesMaquina{filas, textoDecodificador, atajos};
 constinit MapaPuertos mapaPuertos{bloquesPuertos};
