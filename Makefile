@@ -32,9 +32,11 @@ check-sanitizers: deps
 	cmake --build build-tsan -j $(JOBS)
 	cd build-tsan && ctest -j $(JOBS) --output-on-failure -R 'Hilos\.'
 
-# The Google Benchmark programs, and build/velocidad-proceso.sh: instructions per second of the whole
-# process (give it other build folders to compare them side by side).
+# The Google Benchmark programs, build/velocidad-proceso.sh: instructions per second of the whole
+# process (give it other build folders to compare them side by side), and
+# build/cuenta-instrucciones.sh: host instructions per KR16 instruction, counted by valgrind.
 bench: build
+	@tools/instala-dependencias.sh valgrind
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 
 # Fuzzes vorlen's object record reader, then tavix's executable-file reader, each for at most a
