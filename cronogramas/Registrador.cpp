@@ -59,6 +59,7 @@ void Registrador::reinicia() {
     retardoCiclo = 0;
     ventanaIniciada = 0;
     std::fill(std::begin(instruccion), std::end(instruccion), '\0');
+    versionInstruccion_ = SIN_VERSION;
     fichero_.clear();
     pendiente_ = false;
     instruccionPendiente_ = false;
@@ -74,7 +75,7 @@ void Registrador::reinicia() {
 
 void Registrador::instala() {
     enganchesMaquina.instalaRegistrador([](const LineasControl& l) {
-        if (!registrador.muestraSinEfecto(l.mnemonico())) registrador.tomaMuestra(l);
+        if (!registrador.muestraSinEfecto(l)) registrador.tomaMuestra(l);
     });
     enganchesMaquina.instalaFinEjecucion([] { registrador.muestraInstruccionPendiente(); });
     estado.instalaAvisoVelocidad([](int v) { registrador.fijaVelocidad(v); });
@@ -153,10 +154,16 @@ void Registrador::actualizaInstruccion(const LineasControl& lineas) {
     // Nearly every sample carries the text already kept, byte for byte (both are zero-padded):
     // the whole buffers compare at once, and only a change goes on to the case-blind test.
     static_assert(LONGITUD_INSTRUCCION == LineasControl::LONGITUD_MNEMONICO);
-    if (mismoTexto(m, instruccion) || igualSalvoMayusculas(m, instruccion, LONGITUD_INSTRUCCION)) return;
+    if (mismoTexto(m, instruccion)) {
+        versionInstruccion_ = lineas.versionMnemonico();
+        return;
+    }
+    // A text that differs only in case is kept as it was, and is not this version's.
+    if (igualSalvoMayusculas(m, instruccion, LONGITUD_INSTRUCCION)) return;
     // The lines' text is zero-padded to the buffer's size: one fixed-size copy keeps it so.
     std::memcpy(instruccion, m, LONGITUD_INSTRUCCION - 1);
     instruccion[LONGITUD_INSTRUCCION - 1] = '\0';
+    versionInstruccion_ = lineas.versionMnemonico();
     if (estado.muestraInstruccion() != 1) return;
     // A fast run outside timing-diagram mode paints nothing while it goes: the box shows the
     // last text once the run has ended.

@@ -18,8 +18,7 @@
 
 #include "cronogramas/BufferMuestras.h"
 #include "cronogramas/Cronograma.h"
-
-class LineasControl;
+#include "maquina/LineasControl.h"
 
 enum SituacionRegistrador : int {
     SITUACION_CRONOGRAMAS = 0, // timing-diagram mode: record and draw
@@ -54,9 +53,13 @@ class Registrador : public Cronograma {
     // Whether a sample with this instruction text would do nothing: neither recording nor in
     // timing-diagram mode, and the text byte for byte the one kept (both zero-padded). The
     // installed sampler tests it first, so that an idle recorder only compares the text.
-    bool muestraSinEfecto(const char* mnemonico) const {
-        return situacion != SITUACION_CRONOGRAMAS && situacion != SITUACION_GRABANDO &&
-               mismoTexto(mnemonico, instruccion);
+    bool muestraSinEfecto(const LineasControl& lineas) {
+        if (situacion == SITUACION_CRONOGRAMAS || situacion == SITUACION_GRABANDO) return false;
+        // The text kept is this version's: nothing to compare.
+        if (lineas.versionMnemonico() == versionInstruccion_) return true;
+        if (!mismoTexto(lineas.mnemonico(), instruccion)) return false;
+        versionInstruccion_ = lineas.versionMnemonico();
+        return true;
     }
     // The two text buffers byte for byte, compared as three words so that the test after every
     // micro-operation is a few loads, never a library call.
@@ -110,6 +113,10 @@ class Registrador : public Cronograma {
     std::atomic<int> retardoCiclo{0};
     int ventanaIniciada = 0;
     char instruccion[LONGITUD_INSTRUCCION] = {};
+    // The version of the lines' text that `instruccion` holds (`LineasControl::versionMnemonico`);
+    // none while it holds no text of the lines.
+    static constexpr uint64_t SIN_VERSION = ~uint64_t{0};
+    uint64_t versionInstruccion_ = SIN_VERSION;
     ConjuntoSenales seleccion;
     ConjuntoSenales mascaraConfiguracion;
     ConjuntoSenales mascaraModo;

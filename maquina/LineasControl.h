@@ -107,16 +107,25 @@ class LineasControl {
     Octeto& octeto(unsigned i) { return octetos_[i % NUMERO_OCTETOS]; }
     const Octeto& octeto(unsigned i) const { return octetos_[i % NUMERO_OCTETOS]; }
 
-    // The instruction text, upper case, NUL-terminated within its 20 characters.
-    char* mnemonico() { return mnemonico_; }
+    // The instruction text, upper case, NUL-terminated within its 20 characters. It changes only
+    // through the two setters below, each of which gives it a new version.
     const char* mnemonico() const { return mnemonico_; }
+    // Which text the instruction text is: every text set in any line set gets a number no other
+    // setting ever had (0 is the "????" of a new set), and a copy of the lines keeps both. Two
+    // sets with the same version hold the same text, so a reader that kept a text can tell it
+    // unchanged by the number alone.
+    uint64_t versionMnemonico() const { return versionMnemonico_; }
     // Copies `texto` into the instruction text, cut to 19 characters, and upper-cases it.
-    void copiaMnemonico(const char* texto) { copiaEnMayusculas(mnemonico_, texto); }
+    void copiaMnemonico(const char* texto) {
+        copiaEnMayusculas(mnemonico_, texto);
+        versionMnemonico_ = ++ultimaVersion_;
+    }
     // Takes a text already upper case and zero-padded (the CPU's, kept so since it was set) in
     // one move of the whole buffer; the last byte stays the terminator.
     void tomaMnemonico(const char (&texto)[LONGITUD_MNEMONICO]) {
         std::memcpy(mnemonico_, texto, LONGITUD_MNEMONICO - 1);
         mnemonico_[LONGITUD_MNEMONICO - 1] = '\0';
+        versionMnemonico_ = ++ultimaVersion_;
     }
     // `texto` (null: empty) upper-cased into `destino`, cut to 19 bytes between two UTF-8
     // characters and zero-padded.
@@ -140,6 +149,9 @@ class LineasControl {
   private:
     Octeto octetos_[NUMERO_OCTETOS];
     char mnemonico_[LONGITUD_MNEMONICO] = {};
+    uint64_t versionMnemonico_ = 0;
+    // The last version given, by any line set (main thread only).
+    static inline uint64_t ultimaVersion_ = 0;
 };
 
 extern LineasControl lineasControl;

@@ -373,4 +373,40 @@ TEST_F(Registro, LaCajaInstEnModoRapidoSeMuestraAlAcabar) {
     }
 }
 
+// The idle recorder skips a sample whose text version it already holds: every new text, from either
+// setter, from a copy of another line set or after RESET, still reaches the text it keeps.
+TEST_F(Registro, ElMuestreoInactivoSigueCadaTextoNuevo) {
+    const auto muestrea = [](const LineasControl& l) {
+        // As the installed sampler does.
+        if (!registrador.muestraSinEfecto(l)) registrador.tomaMuestra(l);
+    };
+    estado.muestraInstruccion() = 0;
+    registrador.reinicia();
+    LineasControl primera = lineas({}, 0, 0, "MOV AX,BX");
+    muestrea(primera);
+    EXPECT_STREQ(registrador.instruccion, "MOV AX,BX");
+    muestrea(primera);
+    EXPECT_STREQ(registrador.instruccion, "MOV AX,BX");
+
+    LineasControl segunda = primera; // the same text and version
+    muestrea(segunda);
+    EXPECT_STREQ(registrador.instruccion, "MOV AX,BX");
+    char texto[LineasControl::LONGITUD_MNEMONICO] = "INC CX";
+    segunda.tomaMnemonico(texto);
+    muestrea(segunda);
+    EXPECT_STREQ(registrador.instruccion, "INC CX");
+    muestrea(primera); // an older text comes back
+    EXPECT_STREQ(registrador.instruccion, "MOV AX,BX");
+    segunda.copiaMnemonico("jnz");
+    muestrea(segunda);
+    EXPECT_STREQ(registrador.instruccion, "JNZ");
+
+    registrador.reinicia();
+    EXPECT_STREQ(registrador.instruccion, "");
+    muestrea(segunda); // a version seen before RESET counts as new
+    EXPECT_STREQ(registrador.instruccion, "JNZ");
+    muestrea(LineasControl{});
+    EXPECT_STREQ(registrador.instruccion, "????");
+}
+
 } // namespace
