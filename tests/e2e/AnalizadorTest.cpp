@@ -11,6 +11,7 @@
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
 #include "ProgramaPrueba.h"
+#include "PruebaTavix.h"
 #include "TextoPagina.h"
 #include "ZonasPagina.h"
 
@@ -22,52 +23,36 @@ using textoPagina::textoEn;
 
 using Pagina = std::vector<uint8_t>;
 
-class AnalizadorE2e : public ::testing::Test {
+class AnalizadorE2e : public PruebaTavix {
   protected:
     void SetUp() override {
-        carpeta = carpetaDePrueba();
+        PruebaTavix::SetUp();
         std::ofstream(carpeta / "PROG.EJE", std::ios::binary) << programaPrueba::PROG_EJE;
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(carpeta);
     }
 
     // The title dismissed, then each step: a script line as it is when it starts with "tecla ",
     // "teclas " or "volcado ", else a line typed and entered, waited for.
     Ejecucion ejecuta(const std::vector<std::string>& pasos) {
-        std::string guion = "tecla INTRO\ninactivo\n";
+        std::string guion;
         for (const std::string& o : pasos) {
             if (o.rfind("tecla ", 0) == 0 || o.rfind("teclas ", 0) == 0 || o.rfind("volcado ", 0) == 0)
                 guion += o + "\ninactivo 60000\n";
             else
                 guion += "teclas \"" + o + "\"\ntecla INTRO\ninactivo 60000\n";
         }
-        return ejecutaTavix(carpeta, guion);
+        return PruebaTavix::ejecuta(guion);
     }
     static void repite(std::vector<std::string>& pasos, const std::string& tecla, int veces) {
         for (int i = 0; i < veces; ++i)
             pasos.push_back("tecla " + tecla);
     }
-    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
-    std::string fichero(const std::string& nombre) { return leeFichero(carpeta / nombre); }
 
-    static std::string octetos(const std::string& d, std::size_t en, std::size_t n) {
-        std::string s;
-        char t[4];
-        for (std::size_t i = 0; i < n; ++i) {
-            std::snprintf(t, sizeof t, i == 0 ? "%02X" : " %02X", static_cast<unsigned char>(d[en + i]));
-            s += t;
-        }
-        return s;
-    }
     static std::string entero(int v) {
         std::string s;
         for (int i = 0; i < 4; ++i)
             s.push_back(static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xFF));
         return s;
     }
-
-    fs::path carpeta;
 };
 
 TEST_F(AnalizadorE2e, VisorGuiasYFiltro) {
@@ -145,7 +130,7 @@ TEST_F(AnalizadorE2e, VisorGuiasYFiltro) {
 
     // The filter editor: |RD chosen, written in the lower half; then saved and shown alone.
     EXPECT_TRUE(textoEn(volcado("filtro"), 134, 375, "|RD"));
-    EXPECT_EQ(octetos(fichero("FILT.FIL"), 0, 11), "00 00 00 04 00 00 00 00 00 00 00");
+    EXPECT_EQ(octetosHex(fichero("FILT.FIL"), 0, 11), "00 00 00 04 00 00 00 00 00 00 00");
     const Pagina v = volcado("v");
     EXPECT_EQ(pixel(v, 300, 198), 8);
     EXPECT_EQ(pixel(v, 300, 246), 8);
@@ -197,10 +182,10 @@ TEST_F(AnalizadorE2e, DisparoEditadoGuardadoYUsado) {
     EXPECT_EQ(fin[429 * 640 + 597], 1);
     const std::string cro = fichero("DEFAULT.CRO");
     ASSERT_EQ(cro.size(), 345u);
-    EXPECT_EQ(octetos(cro, 11, 4), "1E 00 00 00");
+    EXPECT_EQ(octetosHex(cro, 11, 4), "1E 00 00 00");
     // The trigger matched at sample 24, the first with 5Ah on the data bus and the bus set, and
     // five samples follow it.
-    EXPECT_EQ(octetos(cro, 15 + 11 * 24, 11), "04 20 5A 07 00 00 00 00 00 00 10");
+    EXPECT_EQ(octetosHex(cro, 15 + 11 * 24, 11), "04 20 5A 07 00 00 00 00 00 00 10");
     for (int i = 0; i < 24; ++i) {
         const std::size_t m = 15 + 11 * static_cast<std::size_t>(i);
         EXPECT_FALSE(cro[m + 2] == 0x5A && (cro[m + 3] & 0x02) != 0) << i;

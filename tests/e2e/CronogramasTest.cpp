@@ -11,6 +11,7 @@
 #include "ArranqueTavix.h"
 #include "PaginaPng.h"
 #include "ProgramaPrueba.h"
+#include "PruebaTavix.h"
 #include "TextoPagina.h"
 #include "apoyo/SondasPagina.h"
 #include "kit/Kit.h"
@@ -21,27 +22,22 @@ using namespace arranque;
 
 using Pagina = std::vector<uint8_t>;
 
-class Cronogramas : public ::testing::Test {
+class Cronogramas : public PruebaTavix {
   protected:
     void SetUp() override {
-        carpeta = carpetaDePrueba();
+        PruebaTavix::SetUp();
         std::ofstream(carpeta / "PROG.EJE", std::ios::binary) << programaPrueba::PROG_EJE;
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(carpeta);
     }
 
     // The title dismissed, then each line typed, entered and waited for; a line that starts
     // with "volcado" is a page dump at that point. `despues` is script run after them.
     Ejecucion ejecuta(const std::vector<std::string>& ordenes, const std::string& despues = "") {
-        std::string guion = "tecla INTRO\ninactivo\n";
+        std::string guion;
         for (const std::string& o : ordenes)
             guion +=
                 o.rfind("volcado", 0) == 0 ? o + "\n" : "teclas \"" + o + "\"\ntecla INTRO\ninactivo 60000\n";
-        return ejecutaTavix(carpeta, guion + despues);
+        return PruebaTavix::ejecuta(guion + despues);
     }
-    Pagina volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
-    std::string fichero(const std::string& nombre) { return leeFichero(carpeta / nombre); }
 
     static int entero(const std::string& d, std::size_t en) {
         uint32_t v = 0;
@@ -49,23 +45,12 @@ class Cronogramas : public ::testing::Test {
             v |= static_cast<uint32_t>(static_cast<unsigned char>(d[en + i])) << (8 * i);
         return static_cast<int>(v);
     }
-    static std::string octetos(const std::string& d, std::size_t en, std::size_t n) {
-        std::string s;
-        char t[4];
-        for (std::size_t i = 0; i < n; ++i) {
-            std::snprintf(t, sizeof t, i == 0 ? "%02X" : " %02X", static_cast<unsigned char>(d[en + i]));
-            s += t;
-        }
-        return s;
-    }
 
     static bool textoEn(const Pagina& p, int x, int y, const char* texto) {
         return textoPagina::textoEn(p, x, y, texto);
     }
     static int altoTexto(const char* t) { return textoPagina::altoTexto(t); }
     static int anchoTexto(const char* t) { return textoPagina::anchoTexto(t); }
-
-    fs::path carpeta;
 };
 
 TEST_F(Cronogramas, DiagramaDeLaCpuYSuFichero) {
@@ -117,10 +102,10 @@ TEST_F(Cronogramas, DiagramaDeLaCpuYSuFichero) {
     // -C stored the 44 samples.
     const std::string cro = fichero("DEFAULT.CRO");
     ASSERT_EQ(cro.size(), 499u);
-    EXPECT_EQ(octetos(cro, 0, 11), "00 00 00 3F 00 00 00 00 00 00 00");
+    EXPECT_EQ(octetosHex(cro, 0, 11), "00 00 00 3F 00 00 00 00 00 00 00");
     EXPECT_EQ(entero(cro, 11), 44);
-    EXPECT_EQ(octetos(cro, 15, 11), "00 20 00 01 00 00 00 00 00 00 10");
-    EXPECT_EQ(octetos(cro, 15 + 22, 11), "00 20 BB 07 00 00 00 00 00 00 00");
+    EXPECT_EQ(octetosHex(cro, 15, 11), "00 20 00 01 00 00 00 00 00 00 10");
+    EXPECT_EQ(octetosHex(cro, 15 + 22, 11), "00 20 BB 07 00 00 00 00 00 00 00");
 }
 
 TEST_F(Cronogramas, SinLaOpcionLaCajaInstNoSePinta) {
@@ -141,7 +126,7 @@ TEST_F(Cronogramas, GrabacionEnModoRapido) {
     ASSERT_EQ(e.codigo, 0) << e.errores;
     const std::string cro = fichero("DEFAULT.CRO");
     ASSERT_EQ(cro.size(), 1599u);
-    EXPECT_EQ(octetos(cro, 0, 11), "00 00 00 FF FF 00 00 7F 7F 00 1F");
+    EXPECT_EQ(octetosHex(cro, 0, 11), "00 00 00 FF FF 00 00 7F 7F 00 1F");
     EXPECT_EQ(entero(cro, 11), 144);
     // Reads (|RD and both buses) and writes (|WR and both buses): address and data of each.
     std::vector<std::string> lecturas, escrituras;

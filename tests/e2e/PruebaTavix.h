@@ -3,6 +3,7 @@
 // page dumps read back by name.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,18 @@ class PruebaTavix : public ::testing::Test {
         return ejecutaTavix(carpeta, "tecla INTRO\ninactivo\n" + guion);
     }
     std::vector<uint8_t> volcado(const std::string& nombre) { return leePagina(carpeta / (nombre + ".png")); }
+    // A file the run left in the working folder, whole.
+    std::string fichero(const std::string& nombre) { return leeFichero(carpeta / nombre); }
+    // `n` bytes of `d` from `en` in hexadecimal, blank-separated ("5A 00 FF").
+    static std::string octetosHex(const std::string& d, std::size_t en, std::size_t n) {
+        std::string s;
+        char t[4];
+        for (std::size_t i = 0; i < n; ++i) {
+            std::snprintf(t, sizeof t, i == 0 ? "%02X" : " %02X", static_cast<unsigned char>(d[en + i]));
+            s += t;
+        }
+        return s;
+    }
 
     // Copies the demo's programs into the working folder.
     void copiaProgramas() {
